@@ -1,0 +1,15 @@
+// Graphics character mode: F8 turns the function keys into sets of graphics characters.
+#pragma once
+
+namespace editor {
+class App;
+}
+
+namespace draw {
+
+void graphics_mode_on(editor::App& app);  // F8 in text mode
+// Rebinds the slots for graphics mode; the main loop calls it on every pass while the mode is on.
+void bind_graphics_keys(editor::App& app);
+void graphics_help(editor::App& app);  // Alt+H in graphics mode
+
+}  // namespace draw

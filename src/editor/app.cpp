@@ -1,0 +1,147 @@
+// Start-up, Initialise, the soft-key set-up and the main loop, with the restart points.
+#include "editor/app.h"
+
+#include "draw/boxes.h"
+#include "draw/centering.h"
+#include "draw/graphics_mode.h"
+#include "editor/editing_keys.h"
+#include "editor/key_bindings.h"
+
+namespace editor {
+
+std::vector<std::string> split_command_tail(std::string_view tail) {
+  std::vector<std::string> words;
+  std::string rest = std::string(tail) + " ";
+  while (!rest.empty() && words.size() < 15) {
+    size_t blank = rest.find(' ');
+    std::string word = rest.substr(0, blank);
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    words.push_back(word);
+    rest = rest.substr(blank + 1);
+  }
+  return words;
+}
+
+App::App(platform::Console& console_in, std::vector<std::string> words) : console(console_in) {
+  state.editor.words = std::move(words);
+}
+
+int App::run() {
+  start_up();
+  RestartPoint point = RestartPoint::kInitialise;
+  for (;;) {
+    try {
+      if (point == RestartPoint::kInitialise) initialise();
+      point = RestartPoint::kSoftKeySetup;
+      for (;;) {
+        soft_key_setup();
+        main_loop();
+      }
+    } catch (const Resume& resume) {
+      point = resume.point;
+    } catch (const ProgramEnd&) {
+      return 0;
+    }
+  }
+}
+
+void App::start_up() {
+  platform::Display& display = console.display();
+  display.set_colours(7, 0);
+  display.clear();
+  display.write_line("Turning off NumLock, INSERT, CAPS lock, and Scroll Lock!");
+  display.write_line("On certain keyboards, these functions interfere with proper operation.");
+}
+
+void App::initialise() {
+  EditorState& ed = state.editor;
+  ed.ruler_flag = 0;
+  ed.leave_mode = false;
+  ed.restore_keys = false;
+  ed.ruler_text = std::string(kRulerText);
+  ed.f8_label = std::string(kTextModeLabel);
+  clear_grids(*this);
+  platform::Display& display = console.display();
+  display.set_colours(7, 0);
+  display.clear();
+  display.locate(1, 1, true, 0, 7);
+  ed.cursor_row = 1;
+  ed.cursor_col = 1;
+}
+
+void App::soft_key_setup() {
+  platform::Display& display = console.display();
+  display.hide_key_labels();
+  for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
+  for (int key = 1; key <= 10; ++key) {
+    display.set_key_label(key, key == 8 ? std::string_view(state.editor.f8_label)
+                                        : text_mode_label(key));
+  }
+  display.show_key_labels();
+  state.editor.restore_keys = false;
+  apply_bindings(*this, text_mode_bindings());
+}
+
+void App::main_loop() {
+  EditorState& ed = state.editor;
+  for (;;) {
+    console.poll();
+    if (ed.pending_key.empty()) ed.pending_key = console.read_key();
+    ed.leave_mode = false;
+    if (ed.graphics_mode()) draw::bind_graphics_keys(*this);
+    if (ed.pending_key.empty()) {
+      if (ed.restore_keys) return;
+      console.idle();
+      continue;
+    }
+    if (ed.pending_key.size() == 2) {
+      auto first = static_cast<uint8_t>(ed.pending_key[0]);
+      auto second = static_cast<uint8_t>(ed.pending_key[1]);
+      ed.pending_key.clear();
+      if (first == 0) dispatch_extended(second);
+      continue;
+    }
+    if (!dispatch_character(static_cast<uint8_t>(ed.pending_key[0]))) return;
+  }
+}
+
+void App::dispatch_extended(uint8_t code) {
+  switch (code) {
+    case 82: insert_character(*this); break;
+    case 83: delete_character(*this); break;
+    case 71: draw::mark_single_box(*this); break;
+    case 81: draw::draw_box(*this); break;
+    case 119: draw::mark_double_box(*this); break;
+    case 46: draw::centre_page_horizontally(*this); break;
+    case 47: draw::centre_page_vertically(*this); break;
+    case 19: toggle_ruler(*this); break;
+    case 35:
+      if (state.editor.graphics_mode()) draw::graphics_help(*this);
+      break;
+    default: return;
+  }
+  state.editor.leave_mode = false;
+}
+
+bool App::dispatch_character(uint8_t ch) {
+  EditorState& ed = state.editor;
+  switch (ch) {
+    case 13: ed.pending_key.clear(); enter(*this); return true;
+    case 8: ed.pending_key.clear(); erase_left(*this); return true;
+    case 9: ed.pending_key.clear(); tab(*this); return true;
+    case 34: ed.pending_key.clear(); return true;
+    case 27:
+      if (ed.graphics_mode()) {
+        // Esc ends graphics mode: back to the soft-key set-up with the text-mode keys.
+        ed.pending_key.clear();
+        ed.f8_label = std::string(kTextModeLabel);
+        return false;
+      }
+      break;
+    default: break;
+  }
+  type_character(*this);
+  return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,145 @@
+// Editing commands. Every move wraps at the page edges; only Ins and Alt+Ins open room.
+#include "editor/editing_keys.h"
+
+#include "editor/app.h"
+
+namespace editor {
+namespace {
+
+void step_up(EditorState& ed) {
+  if (--ed.cursor_row < 1) ed.cursor_row = kPageRows;
+}
+
+void step_down(EditorState& ed) {
+  if (++ed.cursor_row > kPageRows) ed.cursor_row = 1;
+}
+
+void step_left(EditorState& ed) {
+  if (--ed.cursor_col < 1) {
+    ed.cursor_col = kPageCols;
+    step_up(ed);
+  }
+}
+
+void step_right(EditorState& ed) {
+  if (++ed.cursor_col > kPageCols) {
+    ed.cursor_col = 1;
+    step_down(ed);
+  }
+}
+
+// Blanks the cell the cursor has just moved to and puts the console cursor back on it.
+void blank_cursor_cell(App& app) {
+  EditorState& ed = app.state.editor;
+  ed.pending_key = std::string(1, static_cast<char>(kBlank));
+  place(app);
+  app.console.display().locate(ed.cursor_row, ed.cursor_col);
+}
+
+void write_row_cells(App& app, int row, int from_col) {
+  platform::Display& display = app.console.display();
+  const Grid& grid = app.state.editor.screen;
+  for (int c = from_col; c <= kPageCols; ++c) {
+    display.locate(row, c, false);
+    display.write_text(std::string(1, static_cast<char>(grid.at(row, c))));
+  }
+}
+
+}  // namespace
+
+void cursor_up(App& app) {
+  step_up(app.state.editor);
+  place(app);
+}
+
+void cursor_down(App& app) {
+  step_down(app.state.editor);
+  place(app);
+}
+
+void cursor_left(App& app) {
+  step_left(app.state.editor);
+  place(app);
+}
+
+void cursor_right(App& app) {
+  step_right(app.state.editor);
+  place(app);
+}
+
+void erase_up(App& app) {
+  step_up(app.state.editor);
+  blank_cursor_cell(app);
+}
+
+void erase_down(App& app) {
+  step_down(app.state.editor);
+  blank_cursor_cell(app);
+}
+
+void erase_left(App& app) {
+  step_left(app.state.editor);
+  blank_cursor_cell(app);
+}
+
+void erase_right(App& app) {
+  step_right(app.state.editor);
+  blank_cursor_cell(app);
+}
+
+void enter(App& app) {
+  EditorState& ed = app.state.editor;
+  step_down(ed);
+  ed.cursor_col = 1;
+  place(app);
+}
+
+void tab(App& app) {
+  for (int i = 0; i < 8; ++i) cursor_right(app);
+}
+
+void type_character(App& app) {
+  place(app);
+  step_right(app.state.editor);
+}
+
+void insert_character(App& app) {
+  EditorState& ed = app.state.editor;
+  const int row = ed.cursor_row;
+  for (int c = kPageCols; c >= ed.cursor_col; --c) ed.screen.set(row, c, ed.screen.at(row, c - 1));
+  ed.screen.set(row, ed.cursor_col, kBlank);
+  app.console.display().locate(row, 1, false);
+  write_row_cells(app, row, 1);
+  app.console.display().locate(ed.cursor_row, ed.cursor_col, true);
+}
+
+void delete_character(App& app) {
+  EditorState& ed = app.state.editor;
+  const int row = ed.cursor_row;
+  for (int c = ed.cursor_col; c <= kPageCols; ++c) ed.screen.set(row, c, ed.screen.at(row, c + 1));
+  ed.screen.set(row, kPageCols, kBlank);
+  write_row_cells(app, row, ed.cursor_col);
+  app.console.display().locate(ed.cursor_row, ed.cursor_col, true);
+}
+
+void insert_line(App& app) {
+  EditorState& ed = app.state.editor;
+  for (int r = kPageRows; r >= ed.cursor_row; --r) {
+    for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.screen.at(r - 1, c));
+  }
+  for (int c = 1; c <= kPageCols; ++c) ed.screen.set(ed.cursor_row, c, kBlank);
+  redraw(app);
+  app.console.display().locate(ed.cursor_row, ed.cursor_col);
+}
+
+void delete_line(App& app) {
+  EditorState& ed = app.state.editor;
+  for (int r = ed.cursor_row; r <= kPageRows; ++r) {
+    for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.screen.at(r + 1, c));
+  }
+  for (int c = 1; c <= kPageCols; ++c) ed.screen.set(kPageRows, c, kBlank);
+  redraw(app);
+  app.console.display().locate(ed.cursor_row, ed.cursor_col);
+}
+
+}  // namespace editor

@@ -1,0 +1,30 @@
+// The exit question and the F9 restart.
+#include "editor/exit_question.h"
+
+#include <cctype>
+
+#include "editor/app.h"
+#include "files/screen_file.h"
+#include "window/prompt_box.h"
+
+namespace editor {
+
+void exit_question(App& app) {
+  platform::Display& display = app.console.display();
+  window::draw_prompt_box(app.console, 21);
+  display.locate(22, 31, true, 6, 7);
+  std::string answer;
+  app.console.input_text("Have You Saved (Y/N):", answer);
+  display.reset_text_mode();
+  display.set_colours(7, 0);
+  app.state.editor.exit_after_save = true;
+  if (answer.size() == 1 && std::toupper(static_cast<unsigned char>(answer[0])) == 'Y') {
+    display.clear();
+    throw ProgramEnd{};
+  }
+  files::save_screen(app);
+}
+
+void initialise_command(App&) { throw Resume{RestartPoint::kInitialise}; }
+
+}  // namespace editor

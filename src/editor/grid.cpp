@@ -1,0 +1,59 @@
+// Place, Redraw, Toggle ruler and Clear grids.
+#include "editor/grid.h"
+
+#include "editor/app.h"
+
+namespace editor {
+
+std::string Grid::row_text(int row) const {
+  std::string text;
+  text.reserve(kPageCols);
+  for (int c = 1; c <= kPageCols; ++c) text += static_cast<char>(at(row, c));
+  return text;
+}
+
+void place(App& app) {
+  EditorState& ed = app.state.editor;
+  platform::Display& display = app.console.display();
+  display.locate(ed.cursor_row, ed.cursor_col);
+  if (!ed.pending_key.empty()) {
+    display.write_text(ed.pending_key);
+    ed.screen.set(ed.cursor_row, ed.cursor_col, static_cast<uint8_t>(ed.pending_key[0]));
+  }
+  ed.pending_key.clear();
+}
+
+void redraw(App& app) {
+  EditorState& ed = app.state.editor;
+  platform::Display& display = app.console.display();
+  display.clear();
+  display.locate(1, 1, false);
+  for (int r = 1; r <= kPageRows; ++r) {
+    for (int c = 1; c <= kPageCols; ++c) {
+      display.locate(r, c);
+      display.write_text(std::string(1, static_cast<char>(ed.screen.at(r, c))));
+    }
+  }
+  display.locate(ed.cursor_row, ed.cursor_col, true, 0, 7);
+}
+
+void toggle_ruler(App& app) {
+  EditorState& ed = app.state.editor;
+  platform::Display& display = app.console.display();
+  if (ed.ruler_flag == 1) {
+    ed.ruler_flag = 0;
+    redraw(app);
+    return;
+  }
+  ed.ruler_flag = 1;
+  display.locate(ed.cursor_row, 1, false);
+  display.write_text(ed.ruler_text);
+  display.locate(ed.cursor_row, ed.cursor_col, true);
+}
+
+void clear_grids(App& app) {
+  app.state.editor.screen.clear();
+  app.state.editor.scratch.clear();
+}
+
+}  // namespace editor

@@ -1,0 +1,70 @@
+// The screen grid that holds the design, the editor's own state, and the display operations
+// every command uses: Place, Redraw, Toggle ruler, Clear grids.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+class App;
+
+inline constexpr int kGridRows = 26;  // rows 0 and 25 are a blank border
+inline constexpr int kGridCols = 82;  // columns 0 and 81 are a blank border
+inline constexpr int kPageRows = 24;
+inline constexpr int kPageCols = 80;
+inline constexpr uint8_t kBlank = 32;
+
+inline constexpr std::string_view kRulerText =
+    "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
+
+// 26 x 82 one-byte CP437 cells; the page is rows 1 to 24, columns 1 to 80.
+class Grid {
+ public:
+  Grid() { clear(); }
+  uint8_t at(int row, int col) const { return cells_[index(row, col)]; }
+  void set(int row, int col, uint8_t ch) { cells_[index(row, col)] = ch; }
+  void clear() { cells_.fill(kBlank); }
+  // Columns 1 to 80 of a page row as bytes.
+  std::string row_text(int row) const;
+  bool operator==(const Grid&) const = default;
+
+ private:
+  static size_t index(int row, int col) { return static_cast<size_t>(row * kGridCols + col); }
+  std::array<uint8_t, kGridRows * kGridCols> cells_{};
+};
+
+inline constexpr std::string_view kTextModeLabel = "GRPH";
+inline constexpr std::string_view kGraphicsModeLabel = "TEXT";
+
+struct EditorState {
+  Grid screen;
+  Grid scratch;
+  int16_t cursor_row = 1;
+  int16_t cursor_col = 1;
+  std::string pending_key;  // "", one character, or 0 and an extended code
+  int ruler_flag = 0;
+  std::string ruler_text;
+  std::string f8_label = std::string(kTextModeLabel);
+  std::vector<std::string> words;  // the command line's words; word 0 names a file to load
+  bool restore_keys = false;
+  bool leave_mode = false;
+  bool exit_after_save = false;
+
+  bool graphics_mode() const { return f8_label == kGraphicsModeLabel; }
+};
+
+// Writes the pending key at the cursor cell, stores it in the grid and empties it; with an
+// empty pending key it only brings the visible cursor to the cursor cell.
+void place(App& app);
+// Rebuilds the display's page from the grid and shows the block cursor at the cursor cell.
+void redraw(App& app);
+// Shows the ruler on the cursor row, or takes it off with a redraw.
+void toggle_ruler(App& app);
+// Blanks every cell of both grids, border included.
+void clear_grids(App& app);
+
+}  // namespace editor

@@ -1,0 +1,45 @@
+// Program entry: arguments, the terminal, and the editor.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editor/app.h"
+#include "platform/console.h"
+#include "platform/terminal.h"
+
+#ifndef VISTREL_VERSION
+#define VISTREL_VERSION "dev"
+#endif
+
+namespace {
+
+void print_help() {
+  std::printf(
+      "Usage: vistrel [FILE]\n"
+      "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437 characters.\n"
+      "FILE, if given, is a screen file loaded before the first keystroke.\n\n"
+      "  --help     show this text and exit\n"
+      "  --version  show the version and exit\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      print_help();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("vistrel %s\n", VISTREL_VERSION);
+      return 0;
+    }
+    words.emplace_back(argv[i]);
+  }
+  return platform::run_on_terminal([&](platform::Console& console) {
+    editor::App app(console, words);
+    return app.run();
+  });
+}

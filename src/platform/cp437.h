@@ -1,0 +1,28 @@
+// Code page 437 bytes and their Unicode glyphs, both ways, and UTF-8 encoding.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The glyph a PC shows for byte b; 0 shows as a blank, 1 to 31 and 127 as their PC symbols.
+char32_t cp437_to_unicode(uint8_t b);
+
+// The byte whose glyph is c, if code page 437 has one.
+std::optional<uint8_t> unicode_to_cp437(char32_t c);
+
+// The glyph of b encoded as UTF-8 (one to three bytes).
+std::string_view cp437_glyph_utf8(uint8_t b);
+
+void append_utf8(std::string& out, char32_t c);
+
+// A whole CP437 text as UTF-8.
+std::string cp437_to_utf8(std::string_view bytes);
+
+// A UTF-8 text as CP437 bytes; characters with no CP437 byte are dropped.
+std::string utf8_to_cp437(std::string_view utf8);
+
+}  // namespace platform

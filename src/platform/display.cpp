@@ -1,0 +1,143 @@
+// The PC text display in memory.
+#include "platform/display.h"
+
+#include <algorithm>
+
+namespace platform {
+
+uint8_t attribute_of(int foreground, int background) {
+  int attr = (background & 15) * 16 + (foreground & 15);
+  if (foreground & 16) attr += 128;
+  return static_cast<uint8_t>(attr & 0xFF);
+}
+
+Display::Display() { cursor_.start = 6, cursor_.stop = 7; }
+
+const Cell& Display::cell(int row, int col) const {
+  static constexpr Cell kOutside{};
+  if (row < 1 || row > kDisplayRows || col < 1 || col > kDisplayCols) return kOutside;
+  return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
+}
+
+void Display::clear() {
+  const Cell blank{32, current_attribute()};
+  std::fill(cells_.begin(), cells_.begin() + (kDisplayRows - 1) * kDisplayCols, blank);
+  cursor_.row = 1;
+  cursor_.col = 1;
+  wrap_pending_ = false;
+  touch();
+}
+
+void Display::locate(std::optional<int> row, std::optional<int> col, std::optional<bool> visible,
+                     std::optional<int> start, std::optional<int> stop) {
+  if (row) cursor_.row = std::clamp(*row, 1, kDisplayRows);
+  if (col) cursor_.col = std::clamp(*col, 1, kDisplayCols);
+  if (row || col) wrap_pending_ = false;
+  if (visible) cursor_.visible = *visible;
+  if (start) cursor_.start = *start;
+  if (stop) cursor_.stop = *stop;
+  touch();
+}
+
+void Display::set_colours(int foreground, int background) {
+  foreground_ = foreground;
+  background_ = background;
+}
+
+void Display::scroll_page() {
+  const int last = kDisplayRows - 1;
+  std::copy(cells_.begin() + kDisplayCols, cells_.begin() + last * kDisplayCols, cells_.begin());
+  std::fill(cells_.begin() + (last - 1) * kDisplayCols, cells_.begin() + last * kDisplayCols,
+            Cell{32, current_attribute()});
+}
+
+void Display::line_feed() {
+  cursor_.col = 1;
+  wrap_pending_ = false;
+  if (cursor_.row >= kDisplayRows - 1) {
+    if (cursor_.row == kDisplayRows - 1) scroll_page();
+  } else {
+    ++cursor_.row;
+  }
+}
+
+void Display::put_char(uint8_t ch) {
+  if (ch == 7) {
+    ring_bell();
+    return;
+  }
+  if (wrap_pending_) line_feed();
+  at(cursor_.row, cursor_.col) = Cell{ch, current_attribute()};
+  if (cursor_.col == kDisplayCols) {
+    wrap_pending_ = true;
+  } else {
+    ++cursor_.col;
+  }
+}
+
+void Display::write_text(std::string_view text) {
+  for (char c : text) put_char(static_cast<uint8_t>(c));
+  touch();
+}
+
+void Display::write_line(std::string_view text) {
+  write_text(text);
+  line_feed();
+  touch();
+}
+
+void Display::direct_write(std::string_view text, int row, int col, uint8_t attr) {
+  int index = (row - 1) * kDisplayCols + (col - 1);
+  for (char c : text) {
+    if (index >= 0 && index < kDisplayRows * kDisplayCols && col >= 1) {
+      cells_[static_cast<size_t>(index)] = Cell{static_cast<uint8_t>(c), attr};
+    }
+    ++index;
+  }
+  touch();
+}
+
+void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
+  for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
+    for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) at(r, c).attr = attr;
+  }
+  touch();
+}
+
+void Display::reset_text_mode() {
+  wrap_pending_ = false;
+  touch();
+}
+
+void Display::set_key_label(int key, std::string_view label) {
+  if (key < 1 || key > 10) return;
+  labels_[static_cast<size_t>(key - 1)] = std::string(label);
+  if (labels_shown_) draw_key_labels();
+}
+
+void Display::show_key_labels() {
+  labels_shown_ = true;
+  draw_key_labels();
+}
+
+void Display::hide_key_labels() {
+  labels_shown_ = false;
+  for (int c = 1; c <= kDisplayCols; ++c) at(kSoftKeyRow, c) = Cell{};
+  touch();
+}
+
+void Display::draw_key_labels() {
+  int col = 1;
+  for (int key = 1; key <= 10; ++key) {
+    std::string number = std::to_string(key);
+    size_t width = 7 - number.size();
+    std::string label = labels_[static_cast<size_t>(key - 1)].substr(0, width);
+    label.resize(width, ' ');
+    for (char c : number) at(kSoftKeyRow, col++) = Cell{static_cast<uint8_t>(c), kNormalAttribute};
+    for (char c : label) at(kSoftKeyRow, col++) = Cell{static_cast<uint8_t>(c), kReverseVideo};
+    at(kSoftKeyRow, col++) = Cell{32, kNormalAttribute};
+  }
+  touch();
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// Key script parsing and playback.
+#include "platform/key_script.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+const std::map<std::string, NamedKey, std::less<>>& named_keys() {
+  static const std::map<std::string, NamedKey, std::less<>> kNames = {
+      {"F1", NamedKey::kF1},     {"F2", NamedKey::kF2},     {"F3", NamedKey::kF3},
+      {"F4", NamedKey::kF4},     {"F5", NamedKey::kF5},     {"F6", NamedKey::kF6},
+      {"F7", NamedKey::kF7},     {"F8", NamedKey::kF8},     {"F9", NamedKey::kF9},
+      {"F10", NamedKey::kF10},   {"F11", NamedKey::kF11},   {"F12", NamedKey::kF12},
+      {"Up", NamedKey::kUp},     {"Down", NamedKey::kDown}, {"Left", NamedKey::kLeft},
+      {"Right", NamedKey::kRight}, {"Home", NamedKey::kHome}, {"End", NamedKey::kEnd},
+      {"PgUp", NamedKey::kPgUp}, {"PgDn", NamedKey::kPgDn}, {"Ins", NamedKey::kIns},
+      {"Del", NamedKey::kDel},   {"Esc", NamedKey::kEsc},   {"Enter", NamedKey::kEnter},
+      {"Tab", NamedKey::kTab},   {"BS", NamedKey::kBackspace},
+  };
+  return kNames;
+}
+
+PcKey parse_name(std::string_view name, uint8_t locks) {
+  uint8_t mods = 0;
+  while (name.size() > 2 && name[1] == '-') {
+    switch (name[0]) {
+      case 'C': mods |= kCtrl; break;
+      case 'A': mods |= kAlt; break;
+      case 'S': mods |= kShiftBoth; break;
+      default: throw std::invalid_argument("unknown key modifier in <" + std::string(name) + ">");
+    }
+    name.remove_prefix(2);
+  }
+  PcKey key;
+  if (auto it = named_keys().find(name); it != named_keys().end()) {
+    key = named_key(it->second, mods);
+  } else if (name == "lt") {
+    key = *char_key('<', mods);
+  } else if (name.size() == 1) {
+    std::optional<PcKey> k = char_key(static_cast<uint8_t>(name[0]), mods);
+    if (!k) throw std::invalid_argument("no such key <" + std::string(name) + ">");
+    key = *k;
+  } else {
+    throw std::invalid_argument("unknown key <" + std::string(name) + ">");
+  }
+  key.shift |= locks;
+  return key;
+}
+
+}  // namespace
+
+std::deque<PcKey> parse_key_script(std::string_view script) {
+  std::deque<PcKey> keys;
+  uint8_t locks = 0;
+  std::string plain = utf8_to_cp437(script);  // names are ASCII, so they survive unchanged
+  std::string_view s = plain;
+  size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '<') {
+      size_t close = s.find('>', i + 1);
+      if (close == std::string_view::npos || close == i + 1) {
+        throw std::invalid_argument("unclosed key name in script");
+      }
+      std::string_view name = s.substr(i + 1, close - i - 1);
+      i = close + 1;
+      if (name == "CapsOn") locks |= kCapsLock;
+      else if (name == "CapsOff") locks &= static_cast<uint8_t>(~kCapsLock);
+      else if (name == "NumOn") locks |= kNumLock;
+      else if (name == "NumOff") locks &= static_cast<uint8_t>(~kNumLock);
+      else keys.push_back(parse_name(name, locks));
+      continue;
+    }
+    auto ch = static_cast<uint8_t>(s[i++]);
+    std::optional<PcKey> key = char_key(ch, 0);
+    if (!key) throw std::invalid_argument("character cannot be typed");
+    key->shift |= locks;
+    keys.push_back(*key);
+  }
+  return keys;
+}
+
+void ScriptKeySource::add(std::string_view script) {
+  for (const PcKey& k : parse_key_script(script)) keys_.push_back(k);
+}
+
+std::optional<PcKey> ScriptKeySource::next_key() {
+  if (keys_.empty()) return std::nullopt;
+  PcKey key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void ScriptKeySource::wait_idle(const Display& display) {
+  (void)display;
+  if (keys_.empty()) throw ScriptEnd{};
+}
+
+}  // namespace platform

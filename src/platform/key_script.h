@@ -1,0 +1,35 @@
+// A key source that plays a written key script, for tests and benchmarks.
+#pragma once
+
+#include <deque>
+#include <string_view>
+
+#include "platform/key_source.h"
+
+namespace platform {
+
+// Parses the key script notation into PC keys. Plain characters stand for themselves (UTF-8 is
+// taken as CP437 glyphs); names in angle brackets are keys: <F1>..<F12>, <Up> <Down> <Left>
+// <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <Esc> <Enter> <Tab> <BS>, with prefixes C- A-
+// S- for Ctrl, Alt and Shift (<C-Home>, <A-R>, <C-w>, <A-1>); <lt> is a '<'. <CapsOn>,
+// <CapsOff>, <NumOn> and <NumOff> set the lock bits carried by the keys that follow.
+// Throws std::invalid_argument on an unknown name.
+std::deque<PcKey> parse_key_script(std::string_view script);
+
+class ScriptKeySource : public KeySource {
+ public:
+  ScriptKeySource() = default;
+  explicit ScriptKeySource(std::string_view script) { add(script); }
+
+  void add(std::string_view script);
+  void add_key(const PcKey& key) { keys_.push_back(key); }
+  bool empty() const { return keys_.empty(); }
+
+  std::optional<PcKey> next_key() override;
+  void wait_idle(const Display& display) override;
+
+ private:
+  std::deque<PcKey> keys_;
+};
+
+}  // namespace platform

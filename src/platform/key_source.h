@@ -1,0 +1,29 @@
+// Where raw key presses come from, and where the display goes: a terminal, or a test script.
+#pragma once
+
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/pc_key.h"
+
+namespace platform {
+
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // The next key press if one is waiting; never blocks.
+  virtual std::optional<PcKey> next_key() = 0;
+  // Shows the display and waits until a key may be waiting. A script throws ScriptEnd here once
+  // it is used up, so that a test stops where a person would sit and look at the screen.
+  virtual void wait_idle(const Display& display) = 0;
+  // Shows the display now (before a command that hands the terminal to another program).
+  virtual void present(const Display& display) { (void)display; }
+  // Hands the terminal to another program for the duration of a command, and takes it back.
+  virtual void suspend() {}
+  virtual void resume() {}
+};
+
+// Thrown by a script source when its keys are used up and the program would wait.
+struct ScriptEnd {};
+
+}  // namespace platform

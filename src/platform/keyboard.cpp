@@ -1,0 +1,91 @@
+// Trapped-key matching and the keyboard queue.
+#include "platform/keyboard.h"
+
+namespace platform {
+namespace {
+
+// Scan codes of the keys behind slots 1 to 14: F1 to F10, Up, Left, Right, Down.
+constexpr std::array<uint8_t, 14> kFixedSlotScan = {59, 60, 61, 62, 63, 64, 65,
+                                                    66, 67, 68, 72, 75, 77, 80};
+
+}  // namespace
+
+void Keyboard::define_key(int slot, uint8_t shift, uint8_t scan) {
+  Slot& s = at(slot);
+  s.shift = shift;
+  s.scan = scan;
+}
+
+int Keyboard::match(const PcKey& key) const {
+  if (key.extended()) {
+    for (int i = 1; i <= 14; ++i) {
+      if (slot(i).enabled && kFixedSlotScan[static_cast<size_t>(i - 1)] == key.scan) return i;
+    }
+  }
+  for (int i = kFirstUserSlot; i <= kSlotCount; ++i) {
+    const Slot& s = slot(i);
+    if (s.enabled && s.scan != 0 && s.scan == key.scan && s.shift == key.shift) return i;
+  }
+  return 0;
+}
+
+bool Keyboard::take_one() {
+  std::optional<PcKey> key = source_->next_key();
+  if (!key) return false;
+  if (int s = match(*key); s != 0) {
+    at(s).pending = true;
+    return true;
+  }
+  for (char c : key->text()) queue_.push_back(static_cast<uint8_t>(c));
+  return true;
+}
+
+bool Keyboard::any_pending() const {
+  for (const Slot& s : slots_) {
+    if (s.pending) return true;
+  }
+  return false;
+}
+
+void Keyboard::run_pending() {
+  for (int i = 1; i <= kSlotCount; ++i) {
+    Slot& s = at(i);
+    if (!s.pending) continue;
+    s.pending = false;
+    if (s.enabled && s.handler) {
+      Handler handler = s.handler;  // the handler may rebind its own slot
+      handler();
+    }
+  }
+}
+
+std::string Keyboard::pop_key() {
+  if (queue_.empty()) return {};
+  uint8_t first = queue_.front();
+  queue_.pop_front();
+  if (first != 0) return std::string(1, static_cast<char>(first));
+  std::string text(1, '\0');
+  if (!queue_.empty()) {
+    text += static_cast<char>(queue_.front());
+    queue_.pop_front();
+  }
+  return text;
+}
+
+std::string Keyboard::read_key() {
+  take_one();
+  return pop_key();
+}
+
+KeyRead Keyboard::console_key_read() {
+  std::string key = read_key();
+  if (key.empty()) return {};
+  if (key.size() == 1) return {static_cast<uint8_t>(key[0]), 1};
+  return {static_cast<uint8_t>(key[1]), 2};
+}
+
+void Keyboard::push_front(const std::string& text) {
+  for (auto it = text.rbegin(); it != text.rend(); ++it) queue_.push_front(static_cast<uint8_t>(*it));
+}
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+// Help pages. Still to come; F1 is trapped and does nothing yet.
+#include "window/help_pages.h"
+
+namespace window {
+
+void main_help(editor::App&) {}
+
+}  // namespace window

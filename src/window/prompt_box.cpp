@@ -1,0 +1,26 @@
+// The prompt box.
+#include "window/prompt_box.h"
+
+#include <string>
+
+#include "platform/console.h"
+
+namespace window {
+
+void draw_prompt_box(platform::Console& console, int top_row) {
+  platform::Display& display = console.display();
+  display.set_colours(14, 1);
+  const std::string rule(27, static_cast<char>(196));
+  const std::string rows[3] = {
+      static_cast<char>(218) + rule + static_cast<char>(191),
+      static_cast<char>(179) + std::string(27, ' ') + static_cast<char>(179),
+      static_cast<char>(192) + rule + static_cast<char>(217),
+  };
+  for (int i = 0; i < 3; ++i) {
+    display.locate(top_row + i, 30);
+    display.write_line(rows[i]);
+  }
+  display.locate(top_row + 1, 31, true, 6, 7);
+}
+
+}  // namespace window

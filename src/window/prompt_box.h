@@ -1,0 +1,14 @@
+// The prompt box: three rows of 29 columns at column 30 in which the program asks a question.
+#pragma once
+
+namespace platform {
+class Console;
+}
+
+namespace window {
+
+// Draws the box in yellow on blue from top_row and leaves the underline cursor inside it at
+// (top_row + 1, 31), with the colours still yellow on blue for the caller's prompt.
+void draw_prompt_box(platform::Console& console, int top_row);
+
+}  // namespace window

@@ -1,0 +1,65 @@
+// Runs the whole program headless on a key script and reads back what a person would see.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/app.h"
+#include "platform/console.h"
+#include "platform/display_dump.h"
+#include "platform/key_script.h"
+
+namespace testing_support {
+
+class Session {
+ public:
+  explicit Session(std::vector<std::string> words = {});
+
+  // Plays the script (key script notation) from start-up until the program would wait for a key
+  // with nothing left to read, or until it ends. Call once per session.
+  Session& run(std::string_view script);
+
+  bool ended() const { return ended_; }
+  int exit_status() const { return status_; }
+
+  editor::App& app() { return app_; }
+  editor::EditorState& editor() { return app_.state.editor; }
+  const platform::Display& display() const { return console_.display(); }
+  uint8_t grid(int row, int col) const { return app_.state.editor.screen.at(row, col); }
+  // Columns 1 to 80 of a page row of the grid, bytes as stored.
+  std::string grid_row(int row) const { return app_.state.editor.screen.row_text(row); }
+  // A display row as UTF-8 glyphs, and one display cell's byte.
+  std::string screen_row(int row) const { return platform::dump_row(console_.display(), row); }
+  uint8_t screen_char(int row, int col) const { return console_.display().cell(row, col).ch; }
+  uint8_t screen_attr(int row, int col) const { return console_.display().cell(row, col).attr; }
+  int cursor_row() const { return console_.display().cursor().row; }
+  int cursor_col() const { return console_.display().cursor().col; }
+  int bells() const { return console_.display().bell_count(); }
+
+ private:
+  platform::ScriptKeySource keys_;
+  platform::Console console_;
+  editor::App app_;
+  bool ended_ = false;
+  int status_ = -1;
+};
+
+// A page row given as text: padded with blanks to 80 columns.
+std::string padded(std::string_view text);
+
+// A fresh, empty directory under the system's temporary directory, removed at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace testing_support
