@@ -11,6 +11,7 @@ namespace editor {
 
 std::vector<std::string> split_command_tail(std::string_view tail) {
   std::vector<std::string> words;
+  if (tail.empty()) return words;
   std::string rest = std::string(tail) + " ";
   while (!rest.empty() && words.size() < 15) {
     size_t blank = rest.find(' ');
@@ -85,7 +86,7 @@ void App::soft_key_setup() {
 void App::main_loop() {
   EditorState& ed = state.editor;
   for (;;) {
-    console.poll();
+    console.run_pending();
     if (ed.pending_key.empty()) ed.pending_key = console.read_key();
     ed.leave_mode = false;
     if (ed.graphics_mode()) draw::bind_graphics_keys(*this);

@@ -58,7 +58,7 @@ std::string Console::read_line(std::string_view prompt) {
   const int start_col = display_.cursor().col;
   std::string line;
   for (;;) {
-    std::string key = keyboard_.read_key();
+    std::string key = keyboard_.read_key_for_input();
     if (key.empty()) {
       if (keyboard_.queue_empty()) source_->wait_idle(display_);
       continue;

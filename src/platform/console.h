@@ -29,8 +29,12 @@ class Console {
   Keyboard& keyboard() { return keyboard_; }
   KeySource& source() { return *source_; }
 
-  // A poll point: takes at most one raw key and runs the handlers of pending trapped slots.
+  // A poll point of a loop that reads no keys itself: takes at most one raw key and runs the
+  // handlers of pending trapped slots.
   void poll();
+  // A poll point of a loop that reads keys itself: runs pending handlers and takes no key, so
+  // that keys are acted on in the order they were pressed.
+  void run_pending() { keyboard_.run_pending(); }
   // Read key without waiting (one keyboard look): "", one character, or 0 + extended code.
   std::string read_key() { return keyboard_.read_key(); }
   KeyRead console_key_read() { return keyboard_.console_key_read(); }

@@ -1,6 +1,7 @@
 // Key script parsing and playback.
 #include "platform/key_script.h"
 
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -42,7 +43,10 @@ PcKey parse_name(std::string_view name, uint8_t locks) {
   } else if (name == "lt") {
     key = *char_key('<', mods);
   } else if (name.size() == 1) {
-    std::optional<PcKey> k = char_key(static_cast<uint8_t>(name[0]), mods);
+    // <A-R> and <C-W> name the key, not a capital: letters with Ctrl or Alt are unshifted.
+    auto ch = static_cast<uint8_t>(name[0]);
+    if (mods & (kCtrl | kAlt)) ch = static_cast<uint8_t>(std::tolower(ch));
+    std::optional<PcKey> k = char_key(ch, mods);
     if (!k) throw std::invalid_argument("no such key <" + std::string(name) + ">");
     key = *k;
   } else {

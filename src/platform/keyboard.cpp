@@ -29,7 +29,8 @@ int Keyboard::match(const PcKey& key) const {
   return 0;
 }
 
-bool Keyboard::take_one() {
+bool Keyboard::take_one(bool even_if_pending) {
+  if (!even_if_pending && any_pending()) return false;
   std::optional<PcKey> key = source_->next_key();
   if (!key) return false;
   if (int s = match(*key); s != 0) {
@@ -74,6 +75,11 @@ std::string Keyboard::pop_key() {
 
 std::string Keyboard::read_key() {
   take_one();
+  return pop_key();
+}
+
+std::string Keyboard::read_key_for_input() {
+  take_one(true);
   return pop_key();
 }
 

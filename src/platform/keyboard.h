@@ -47,8 +47,10 @@ class Keyboard {
   int match(const PcKey& key) const;
 
   // Takes at most one raw key from the source: a trapped key marks its slot pending, any other
-  // key joins the queue. Returns false when the source had nothing.
-  bool take_one();
+  // key joins the queue. While a slot is pending no key is taken, so that two presses of one
+  // trapped key are never merged into one mark; prompted input passes even_if_pending, since
+  // its handlers only run once the answer is in. Returns false when nothing was taken.
+  bool take_one(bool even_if_pending = false);
 
   // Runs pending handlers, lowest slot first, each only if its slot is still enabled.
   void run_pending();
@@ -56,6 +58,8 @@ class Keyboard {
 
   // Read key without waiting: "", one character, or 0 followed by the extended code.
   std::string read_key();
+  // The same read inside a prompted input: trapped keys only become pending.
+  std::string read_key_for_input();
   // The console key read of the help and notice waits: the same queue, code and count.
   KeyRead console_key_read();
 
