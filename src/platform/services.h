@@ -37,8 +37,7 @@ class Services {
   void split_path(std::string_view path, std::string& drive, int16_t& drive_length,
                   std::string& directory, int16_t& directory_length, std::string& name,
                   int16_t& name_length) {
-    platform::split_path(path, drive, drive_length, directory, directory_length, name,
-                         name_length);
+    platform::split_path(path, drive, drive_length, directory, directory_length, name, name_length);
   }
 };
 

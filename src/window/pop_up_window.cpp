@@ -1,10 +1,12 @@
 // Draw window: frame lines, title, shadow and the explode loop.
 #include "window/pop_up_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "platform/display.h"
+#include "window/explode.h"
 #include "window/video.h"
 
 namespace window {
@@ -26,12 +28,6 @@ constexpr std::array<Frame, kLastFrameType + 1> kFrames = {{
 
 constexpr uint8_t kShadowCharacter = 176;
 
-// The interior corners of one step; they differ from the requested ones only while exploding.
-struct Corners {
-  int top, left, bottom, right;
-  bool operator==(const Corners&) const = default;
-};
-
 // Writes the part of a line that lies on the display; cells off its edges are dropped rather
 // than wrapped, so a frame on row 0 or column 81 simply does not appear.
 void write_clipped(platform::Display& display, const std::string& line, int row, int col,
@@ -41,10 +37,11 @@ void write_clipped(platform::Display& display, const std::string& line, int row,
   if (col < 1) first = 1 - col;
   const int last = std::min(static_cast<int>(line.size()), platform::kDisplayCols - col + 1);
   if (first >= last) return;
-  direct_text_write(display, std::string_view(line).substr(static_cast<size_t>(first),
-                                                           static_cast<size_t>(last - first)),
-                    static_cast<int16_t>(row), static_cast<int16_t>(col + first), attribute,
-                    settings.display_page, settings.fast);
+  direct_text_write(
+      display,
+      std::string_view(line).substr(static_cast<size_t>(first), static_cast<size_t>(last - first)),
+      static_cast<int16_t>(row), static_cast<int16_t>(col + first), attribute,
+      settings.display_page, settings.fast);
 }
 
 void fill_clipped(platform::Display& display, int top, int left, int bottom, int right,
@@ -61,7 +58,7 @@ void fill_clipped(platform::Display& display, int top, int left, int bottom, int
 
 // The outline moved one row down and two columns left: a strip two columns wide left of the
 // frame and one row high below it.
-void draw_shadow(platform::Display& display, const Corners& at, const WindowSettings& settings) {
+void draw_shadow(platform::Display& display, const Interior& at, const WindowSettings& settings) {
   const int width = at.right - at.left + 1;
   if (settings.shadow == kBlackShadow || settings.shadow == kDarkShadow) {
     const int16_t attribute =
@@ -82,7 +79,7 @@ void draw_shadow(platform::Display& display, const Corners& at, const WindowSett
 
 // Draws the window once at the size of the given corners. Sets title_in_colour once a title
 // fits; it stays set for the rest of the call.
-void draw_step(platform::Display& display, const Corners& at, const WindowSettings& settings,
+void draw_step(platform::Display& display, const Interior& at, const WindowSettings& settings,
                bool& title_in_colour) {
   const int width = at.right - at.left + 1;
   const Frame& f = kFrames[static_cast<size_t>(settings.frame_type)];
@@ -114,34 +111,21 @@ void draw_step(platform::Display& display, const Corners& at, const WindowSettin
   if (settings.shadow != kNoShadow) draw_shadow(display, at, settings);
 }
 
-void explode(platform::Display& display, const Corners& goal, const WindowSettings& settings,
-             bool& title_in_colour) {
-  const int width = goal.right - goal.left + 1;
-  const int height = goal.bottom - goal.top + 1;
-  Corners at{goal.top + height / 2, goal.left + width / 2, goal.bottom - height / 2,
-             goal.right - width / 2};
-  do {
-    if (goal.left < at.left) at.left = std::max(at.left - 3, goal.left);
-    if (goal.right > at.right) at.right = std::min(at.right + 3, goal.right);
-    if (goal.top < at.top) --at.top;
-    if (goal.bottom > at.bottom) ++at.bottom;
-    draw_step(display, at, settings, title_in_colour);
-  } while (!(at == goal));
-}
-
 }  // namespace
 
 void draw_window(platform::Display& display, WindowSettings& settings) {
   display.locate({}, {}, false);
   bool title_in_colour = false;
   if (settings.frame_type < 0 || settings.frame_type > kLastFrameType) settings.frame_type = 0;
-  const Corners goal{settings.top_row, settings.left_col, settings.bottom_row, settings.right_col};
+  const Interior goal{settings.top_row, settings.left_col, settings.bottom_row, settings.right_col};
   // An interior with its corners the wrong way round has no size to draw at, and could never
   // be reached by the explode loop; such a window is not drawn.
   const bool drawable = goal.right >= goal.left - 1 && goal.bottom >= goal.top - 1;
   if (drawable) {
     if (settings.explode == kExplode) {
-      explode(display, goal, settings, title_in_colour);
+      for (const Interior& step : explode_steps(goal)) {
+        draw_step(display, step, settings, title_in_colour);
+      }
     } else {
       draw_step(display, goal, settings, title_in_colour);
     }

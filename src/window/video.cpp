@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kDisplayCells = platform::kDisplayRows * platform::kDisplayCols;
 
-uint8_t low_byte(int16_t value) { return static_cast<uint8_t>(value & 0xFF); }
+uint8_t low_byte(int16_t value) {
+  return static_cast<uint8_t>(value & 0xFF);
+}
 
 }  // namespace
 
@@ -46,9 +48,8 @@ void direct_text_write(platform::Display& display, std::string_view text, int16_
   }
 }
 
-void rectangle_attribute_fill(platform::Display& display, int16_t top, int16_t left,
-                              int16_t bottom, int16_t right, int16_t attribute, int16_t page,
-                              int16_t /*fast*/) {
+void rectangle_attribute_fill(platform::Display& display, int16_t top, int16_t left, int16_t bottom,
+                              int16_t right, int16_t attribute, int16_t page, int16_t /*fast*/) {
   if (page != 0) return;
   display.fill_attribute(top, left, bottom, right, low_byte(attribute));
 }

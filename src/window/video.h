@@ -25,8 +25,7 @@ void direct_text_write(platform::Display& display, std::string_view text, int16_
 
 // Sets the attribute of every cell from (top, left) to (bottom, right), both inclusive, and
 // leaves the characters. Cells outside the display are dropped; page and fast as above.
-void rectangle_attribute_fill(platform::Display& display, int16_t top, int16_t left,
-                              int16_t bottom, int16_t right, int16_t attribute, int16_t page,
-                              int16_t fast);
+void rectangle_attribute_fill(platform::Display& display, int16_t top, int16_t left, int16_t bottom,
+                              int16_t right, int16_t attribute, int16_t page, int16_t fast);
 
 }  // namespace window
