@@ -1,4 +1,6 @@
 // The console key read, the key waits and the shared prompt box.
+#include "window/key_wait.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "harness.h"
 #include "platform/console.h"
 #include "platform/key_script.h"
-#include "window/key_wait.h"
 #include "window/prompt_box.h"
 
 namespace {

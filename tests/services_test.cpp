@@ -1,5 +1,7 @@
 // The OS routines: Split path, File exists, the program's file name, the lock states, and their
 // use at start-up.
+#include "platform/services.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 
 #include "harness.h"
 #include "platform/keyboard_status.h"
-#include "platform/services.h"
 #include "platform/split_path.h"
 
 namespace {
@@ -35,7 +36,8 @@ Split split(std::string_view path, size_t directory_buffer = 64, size_t name_buf
   EXPECT_EQ(directory.size(), directory_buffer);
   EXPECT_EQ(name.size(), name_buffer);
   // Past what was written, the buffers are as they were.
-  EXPECT_EQ(directory.find_first_not_of('#', static_cast<size_t>(std::max<int16_t>(s.directory_length, 0))),
+  EXPECT_EQ(directory.find_first_not_of(
+                '#', static_cast<size_t>(std::max<int16_t>(s.directory_length, 0))),
             std::string::npos);
   s.drive = drive.substr(0, static_cast<size_t>(std::max<int16_t>(s.drive_length, 0)));
   s.directory = directory.substr(0, static_cast<size_t>(std::max<int16_t>(s.directory_length, 0)));
@@ -92,7 +94,9 @@ TEST(SplitPath, PartLongerThanItsBufferWritesNothing) {
   EXPECT_EQ(s.name, "vistrel");
 }
 
-void touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
+void touch(const std::filesystem::path& path) {
+  std::ofstream(path) << "x";
+}
 
 TEST(FileExists, OnlyFilesThatOpenForReading) {
   TempDir dir;
@@ -110,13 +114,13 @@ TEST(FileExists, OnlyFilesThatOpenForReading) {
       {"", 0},
       {"SCREEN.TXT", -1},
       {(dir.path() / "SCREEN.TXT").string(), -1},
-      {"screen.txt", 0},        // names keep their case on this system
+      {"screen.txt", 0},  // names keep their case on this system
       {"MISSING.TXT", 0},
       {"nodir/SCREEN.TXT", 0},
-      {"SCREEN.TXT/x", 0},      // a file is no directory
-      {"sub", 0},               // a directory is not a file to load
-      {"pipe", 0},              // nor is a pipe, and testing it must not wait for a writer
-      {long_name, -1},          // only the first 79 characters count
+      {"SCREEN.TXT/x", 0},  // a file is no directory
+      {"sub", 0},           // a directory is not a file to load
+      {"pipe", 0},          // nor is a pipe, and testing it must not wait for a writer
+      {long_name, -1},      // only the first 79 characters count
       {long_name.substr(0, 80), -1},
       {long_name.substr(0, 78), 0},
       {std::string("SCREEN.TXT\0junk", 15), -1},  // the name ends at its first 0 character
@@ -173,10 +177,8 @@ TEST(KeyboardStatus, ToggleSetterKeepsShiftCtrlAltAndSetsTheLocks) {
   };
   const Case cases[] = {
       {0x63, 0, 0, 0, 0, 0x03},  // Caps Lock and Num Lock on, Shift held: locks off, Shift kept
-      {0xFF, 0, 0, 0, 0, 0x0F},
-      {0x00, 1, 1, 1, 1, 0xF0},
-      {0x0C, 1, 0, 1, 0, 0xAC},
-      {0x90, 0, -1, 0, 7, 0x50},  // any flag that is not 0 switches on
+      {0xFF, 0, 0, 0, 0, 0x0F}, {0x00, 1, 1, 1, 1, 0xF0},
+      {0x0C, 1, 0, 1, 0, 0xAC}, {0x90, 0, -1, 0, 7, 0x50},  // any flag that is not 0 switches on
   };
   for (const Case& c : cases) {
     platform::KeyboardStatus status(c.before);

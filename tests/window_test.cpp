@@ -127,53 +127,110 @@ const std::string kForty = "0123456789ABCDEFGHIJ0123456789abcdefghij";
 std::vector<WindowCase> window_cases() {
   const uint8_t x = kMarker;
   std::vector<WindowCase> cases = {
-      {"blank panel", yellow_on_blue(5, 10, 7, 20, 0),
-       {{4, 9, 32, 30}, {4, 15, 32, 30}, {5, 9, 32, 30}, {6, 15, 32, 30}, {8, 21, 32, 30},
-        {4, 8, x, 7}, {9, 9, x, 7}, {5, 22, x, 7}}},
-      {"frame type out of range is blank", yellow_on_blue(5, 10, 7, 20, 7),
+      {"blank panel",
+       yellow_on_blue(5, 10, 7, 20, 0),
+       {{4, 9, 32, 30},
+        {4, 15, 32, 30},
+        {5, 9, 32, 30},
+        {6, 15, 32, 30},
+        {8, 21, 32, 30},
+        {4, 8, x, 7},
+        {9, 9, x, 7},
+        {5, 22, x, 7}}},
+      {"frame type out of range is blank",
+       yellow_on_blue(5, 10, 7, 20, 7),
        {{4, 9, 32, 30}, {5, 21, 32, 30}, {8, 9, 32, 30}}},
-      {"title fits in 43 columns", with_title(yellow_on_blue(2, 20, 20, 62, 2), kForty, -1),
-       {{1, 19, 201, 30}, {1, 20, '[', 30}, {1, 21, '0', 30}, {1, 60, 'j', 30},
-        {1, 61, ']', 30}, {1, 62, 205, 30}, {1, 63, 187, 30}}},
-      {"40-character title in 78 columns", with_title(yellow_on_blue(2, 2, 20, 79, 2), kForty, 14),
-       {{1, 1, 201, 30}, {1, 2, '[', 30}, {1, 3, '0', 30}, {1, 42, 'j', 30}, {1, 43, ']', 30},
-        {1, 44, 205, 30}, {1, 80, 187, 30}}},
+      {"title fits in 43 columns",
+       with_title(yellow_on_blue(2, 20, 20, 62, 2), kForty, -1),
+       {{1, 19, 201, 30},
+        {1, 20, '[', 30},
+        {1, 21, '0', 30},
+        {1, 60, 'j', 30},
+        {1, 61, ']', 30},
+        {1, 62, 205, 30},
+        {1, 63, 187, 30}}},
+      {"40-character title in 78 columns",
+       with_title(yellow_on_blue(2, 2, 20, 79, 2), kForty, 14),
+       {{1, 1, 201, 30},
+        {1, 2, '[', 30},
+        {1, 3, '0', 30},
+        {1, 42, 'j', 30},
+        {1, 43, ']', 30},
+        {1, 44, 205, 30},
+        {1, 80, 187, 30}}},
       {"40-character title too long for 42 columns",
        with_title(yellow_on_blue(2, 20, 20, 61, 2), kForty, 14),
-       {{1, 19, 201, 30}, {1, 20, 205, 30}, {1, 21, 205, 30}, {1, 61, 205, 30},
-        {1, 62, 187, 30}}},
+       {{1, 19, 201, 30}, {1, 20, 205, 30}, {1, 21, 205, 30}, {1, 61, 205, 30}, {1, 62, 187, 30}}},
       {"title in its own colour, brackets in the frame's",
        with_title(yellow_on_blue(5, 10, 7, 20, 1), "Hi", 15),
-       {{4, 10, '[', 30}, {4, 11, 'H', 31}, {4, 12, 'i', 31}, {4, 13, ']', 30},
-        {4, 14, 196, 30}}},
-      {"black shadow", with_shadow(yellow_on_blue(5, 20, 10, 40, 1), -1),
-       {{5, 17, x, 0}, {5, 18, x, 0}, {11, 17, x, 0}, {11, 18, x, 0}, {12, 17, x, 0},
-        {12, 39, x, 0}, {4, 17, x, 7}, {5, 16, x, 7}, {12, 16, x, 7}, {12, 40, x, 7},
-        {13, 17, x, 7}, {5, 19, 179, 30}, {11, 19, 192, 30}}},
-      {"dark shadow", with_shadow(yellow_on_blue(5, 20, 10, 40, 1), -2),
+       {{4, 10, '[', 30}, {4, 11, 'H', 31}, {4, 12, 'i', 31}, {4, 13, ']', 30}, {4, 14, 196, 30}}},
+      {"black shadow",
+       with_shadow(yellow_on_blue(5, 20, 10, 40, 1), -1),
+       {{5, 17, x, 0},
+        {5, 18, x, 0},
+        {11, 17, x, 0},
+        {11, 18, x, 0},
+        {12, 17, x, 0},
+        {12, 39, x, 0},
+        {4, 17, x, 7},
+        {5, 16, x, 7},
+        {12, 16, x, 7},
+        {12, 40, x, 7},
+        {13, 17, x, 7},
+        {5, 19, 179, 30},
+        {11, 19, 192, 30}}},
+      {"dark shadow",
+       with_shadow(yellow_on_blue(5, 20, 10, 40, 1), -2),
        {{5, 17, x, 8}, {11, 18, x, 8}, {12, 39, x, 8}, {12, 40, x, 7}, {4, 18, x, 7}}},
-      {"shadow of character 176", with_shadow(yellow_on_blue(5, 20, 10, 40, 1), 0x70),
-       {{5, 17, 176, 0x70}, {11, 18, 176, 0x70}, {12, 17, 176, 0x70}, {12, 39, 176, 0x70},
-        {12, 40, x, 7}, {4, 17, x, 7}, {5, 16, x, 7}}},
-      {"top frame on row 0 is dropped", yellow_on_blue(1, 4, 18, 60, 0),
-       {{1, 3, 32, 30}, {1, 61, 32, 30}, {19, 3, 32, 30}, {19, 61, 32, 30}, {20, 3, x, 7},
-        {1, 2, x, 7}, {1, 62, x, 7}}},
-      {"right frame in column 81 is dropped, not wrapped", yellow_on_blue(5, 70, 6, 80, 1),
-       {{4, 80, 196, 30}, {5, 80, 32, 30}, {7, 80, 196, 30}, {5, 1, x, 7}, {6, 1, x, 7},
-        {7, 1, x, 7}, {8, 1, x, 7}}},
+      {"shadow of character 176",
+       with_shadow(yellow_on_blue(5, 20, 10, 40, 1), 0x70),
+       {{5, 17, 176, 0x70},
+        {11, 18, 176, 0x70},
+        {12, 17, 176, 0x70},
+        {12, 39, 176, 0x70},
+        {12, 40, x, 7},
+        {4, 17, x, 7},
+        {5, 16, x, 7}}},
+      {"top frame on row 0 is dropped",
+       yellow_on_blue(1, 4, 18, 60, 0),
+       {{1, 3, 32, 30},
+        {1, 61, 32, 30},
+        {19, 3, 32, 30},
+        {19, 61, 32, 30},
+        {20, 3, x, 7},
+        {1, 2, x, 7},
+        {1, 62, x, 7}}},
+      {"right frame in column 81 is dropped, not wrapped",
+       yellow_on_blue(5, 70, 6, 80, 1),
+       {{4, 80, 196, 30},
+        {5, 80, 32, 30},
+        {7, 80, 196, 30},
+        {5, 1, x, 7},
+        {6, 1, x, 7},
+        {7, 1, x, 7},
+        {8, 1, x, 7}}},
   };
   struct FrameChars {
     int16_t type;
     uint8_t ul, h, ur, v, ll, lr;
   };
-  for (const FrameChars& f : {FrameChars{1, 218, 196, 191, 179, 192, 217},
-                              FrameChars{2, 201, 205, 187, 186, 200, 188},
-                              FrameChars{3, 214, 196, 183, 186, 211, 189},
-                              FrameChars{4, 213, 205, 184, 179, 212, 190}}) {
-    cases.push_back({"frame type", yellow_on_blue(5, 10, 7, 20, f.type),
-                     {{4, 9, f.ul, 30}, {4, 10, f.h, 30}, {4, 20, f.h, 30}, {4, 21, f.ur, 30},
-                      {5, 9, f.v, 30}, {7, 21, f.v, 30}, {6, 15, 32, 30}, {8, 9, f.ll, 30},
-                      {8, 15, f.h, 30}, {8, 21, f.lr, 30}, {3, 9, x, 7}, {4, 22, x, 7}}});
+  for (const FrameChars& f :
+       {FrameChars{1, 218, 196, 191, 179, 192, 217}, FrameChars{2, 201, 205, 187, 186, 200, 188},
+        FrameChars{3, 214, 196, 183, 186, 211, 189}, FrameChars{4, 213, 205, 184, 179, 212, 190}}) {
+    cases.push_back({"frame type",
+                     yellow_on_blue(5, 10, 7, 20, f.type),
+                     {{4, 9, f.ul, 30},
+                      {4, 10, f.h, 30},
+                      {4, 20, f.h, 30},
+                      {4, 21, f.ur, 30},
+                      {5, 9, f.v, 30},
+                      {7, 21, f.v, 30},
+                      {6, 15, 32, 30},
+                      {8, 9, f.ll, 30},
+                      {8, 15, f.h, 30},
+                      {8, 21, f.lr, 30},
+                      {3, 9, x, 7},
+                      {4, 22, x, 7}}});
   }
   return cases;
 }
@@ -195,8 +252,8 @@ TEST(DrawWindow, LineDrawHelpTitleRow) {
   WindowSettings s = with_title(yellow_on_blue(2, 3, 21, 78, 1), "Line Draw Help", 14);
   s.explode = -1;
   window::draw_window(display, s);
-  const std::string expected = repeated(1, 218) + "[Line Draw Help]" + repeated(60, 196) +
-                               repeated(1, 191);
+  const std::string expected =
+      repeated(1, 218) + "[Line Draw Help]" + repeated(60, 196) + repeated(1, 191);
   EXPECT_EQ(row_bytes(display, 1, 2, 79), expected);
   EXPECT_EQ(row_bytes(display, 1, 1, 1), "x");
   EXPECT_EQ(row_bytes(display, 1, 80, 80), "x");
@@ -241,7 +298,8 @@ TEST(DrawWindow, ExplodeEndsWithTheWindowDrawnAtOnce) {
   window::draw_window(exploded, s);
   window::draw_window(direct, at_once);
   for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) ASSERT_EQ(exploded.cell(r, c), direct.cell(r, c)) << r << "," << c;
+    for (int c = 1; c <= 80; ++c)
+      ASSERT_EQ(exploded.cell(r, c), direct.cell(r, c)) << r << "," << c;
   }
 }
 
