@@ -23,7 +23,16 @@ std::vector<std::string> split_command_tail(std::string_view tail) {
   return words;
 }
 
-App::App(platform::Console& console_in, std::vector<std::string> words) : console(console_in) {
+App::App(platform::Console& console_in, std::vector<std::string> words)
+    : console(console_in),
+      own_services_(std::make_unique<platform::SystemServices>()),
+      services_(own_services_.get()) {
+  state.editor.words = std::move(words);
+}
+
+App::App(platform::Console& console_in, std::vector<std::string> words,
+         platform::Services& services_in)
+    : console(console_in), services_(&services_in) {
   state.editor.words = std::move(words);
 }
 
@@ -47,11 +56,20 @@ int App::run() {
 }
 
 void App::start_up() {
+  // Direct video writes go to the shown page and never wait for the retrace.
+  state.window.display_page = 0;
+  state.window.fast = 1;
   platform::Display& display = console.display();
   display.set_colours(7, 0);
   display.clear();
   display.write_line("Turning off NumLock, INSERT, CAPS lock, and Scroll Lock!");
   display.write_line("On certain keyboards, these functions interfere with proper operation.");
+  // With Num Lock or Caps Lock on, the user-defined Ctrl and Alt keys would never match.
+  services().keyboard_toggle_setter(0, 0, 0, 0);
+  int16_t minor = 0;
+  services().dos_version(state.dos_major, minor);
+  // Below version 3 the notice about the presets file comes here, and the presets file is then
+  // looked for in the current directory rather than beside the program.
 }
 
 void App::initialise() {

@@ -1,12 +1,19 @@
 // Everything the program keeps for the whole run, one part per folder.
 #pragma once
 
+#include <cstdint>
+
 #include "editor/grid.h"
+#include "window/text_line.h"
+#include "window/window_settings.h"
 
 namespace editor {
 
 struct State {
   EditorState editor;
+  window::WindowSettings window;
+  window::TextLineSettings text_line;
+  int16_t dos_major = 0;  // read at start-up; from 3 on the presets file lies beside the program
 };
 
 }  // namespace editor
