@@ -5,8 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <climits>
+#include <ctime>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -62,6 +68,52 @@ void SystemServices::file_exists(std::string_view name, int16_t& result) {
 void SystemServices::keyboard_toggle_setter(int16_t insert, int16_t caps, int16_t num,
                                             int16_t scroll) {
   status_.set_toggles(insert, caps, num, scroll);
+}
+
+double SystemServices::seconds_since_midnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() %
+      1000000;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + micros / 1e6;
+}
+
+void SystemServices::sleep_seconds(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+FileResult SystemServices::save_file(std::string_view name, std::string_view bytes) {
+  return write_file_atomically(path_of(name).string(), bytes);
+}
+
+FileResult SystemServices::read_file(std::string_view name, std::string& out,
+                                     size_t stop_after_lines) {
+  return read_whole_file(path_of(name).string(), out, stop_after_lines);
+}
+
+bool SystemServices::name_taken(std::string_view name) {
+  if (name.empty()) return false;
+  struct stat info {};
+  return lstat(path_of(name).c_str(), &info) == 0;
+}
+
+int SystemServices::run_command(const std::string& command_line) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (!working_directory_.empty() && chdir(working_directory_.c_str()) != 0) _exit(127);
+    execl("/bin/sh", "sh", "-c", command_line.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
+  return -1;
 }
 
 }  // namespace platform

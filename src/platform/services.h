@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_io.h"
 #include "platform/keyboard_status.h"
 #include "platform/split_path.h"
 
@@ -33,6 +34,23 @@ class Services {
   virtual void keyboard_toggle_setter(int16_t insert, int16_t caps, int16_t num,
                                       int16_t scroll) = 0;
 
+  // Clock: seconds since midnight, with fractions; and a pause that sleeps instead of spinning.
+  virtual double seconds_since_midnight() = 0;
+  virtual void sleep_seconds(double seconds) = 0;
+
+  // Whole files, by the name the user typed (relative names from the working directory).
+  // A save replaces the file safely (see write_file_atomically); a read may stop after the
+  // first stop_after_lines lines.
+  virtual FileResult save_file(std::string_view name, std::string_view bytes) = 0;
+  virtual FileResult read_file(std::string_view name, std::string& out,
+                               size_t stop_after_lines = 0) = 0;
+  // Whether anything at all stands under the name (to tell an unreadable file from none).
+  virtual bool name_taken(std::string_view name) = 0;
+
+  // Runs a command line through /bin/sh in the working directory and waits for it. Returns
+  // its exit status, or -1 when it could not be started.
+  virtual int run_command(const std::string& command_line) = 0;
+
   // The same on every platform.
   void split_path(std::string_view path, std::string& drive, int16_t& drive_length,
                   std::string& directory, int16_t& directory_length, std::string& name,
@@ -55,6 +73,12 @@ class SystemServices : public Services {
   void program_file_name(std::string& buffer, int16_t& length) override;
   void file_exists(std::string_view name, int16_t& result) override;
   void keyboard_toggle_setter(int16_t insert, int16_t caps, int16_t num, int16_t scroll) override;
+  double seconds_since_midnight() override;
+  void sleep_seconds(double seconds) override;
+  FileResult save_file(std::string_view name, std::string_view bytes) override;
+  FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines) override;
+  bool name_taken(std::string_view name) override;
+  int run_command(const std::string& command_line) override;
 
   const KeyboardStatus& keyboard_status() const { return status_; }
   // A name as the file routines open it: relative names are taken from the working directory.
