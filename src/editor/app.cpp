@@ -6,6 +6,7 @@
 #include "draw/graphics_mode.h"
 #include "editor/editing_keys.h"
 #include "editor/key_bindings.h"
+#include "files/screen_file.h"
 
 namespace editor {
 
@@ -86,6 +87,9 @@ void App::initialise() {
   display.locate(1, 1, true, 0, 7);
   ed.cursor_row = 1;
   ed.cursor_col = 1;
+  state.files.menu_redo = false;
+  // A name on the command line is loaded once; the load empties word 0, so F9 never loads again.
+  if (!ed.words.empty() && !ed.words[0].empty()) files::load_screen(*this);
 }
 
 void App::soft_key_setup() {

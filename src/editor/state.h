@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editor/grid.h"
+#include "files/files_state.h"
 #include "window/text_line.h"
 #include "window/window_settings.h"
 
@@ -11,6 +12,7 @@ namespace editor {
 
 struct State {
   EditorState editor;
+  files::FilesState files;
   window::WindowSettings window;
   window::TextLineSettings text_line;
   int16_t dos_major = 0;  // read at start-up; from 3 on the presets file lies beside the program

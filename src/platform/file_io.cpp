@@ -129,8 +129,17 @@ FileResult write_file_atomically(const std::string& requested, std::string_view 
 }
 
 FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines) {
-  int fd = ::open(path.c_str(), O_RDONLY);
+  // Non-blocking, so that a pipe with no writer cannot hold the program up in the open; only a
+  // regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return failure(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool directory = S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (directory) return failure(EISDIR);
+    return FileResult{false, EINVAL, "not a file"};
+  }
   out.clear();
   size_t lines = 0;
   char buf[8192];

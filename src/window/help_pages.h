@@ -8,5 +8,6 @@ class App;
 namespace window {
 
 void main_help(editor::App& app);  // F1 in the editor
+void file_help(editor::App& app);  // F1 in the File menu
 
 }  // namespace window
