@@ -4,5 +4,6 @@
 namespace window {
 
 void main_help(editor::App&) {}
+void line_draw_help(editor::App&) {}
 
 }  // namespace window
