@@ -62,7 +62,9 @@ void draw_frame(editor::App& app, const BoxStyle& style, int16_t first_row, int1
     put(app, row, second_col, style[top ? BoxPart::kUpperRight : BoxPart::kLowerRight]);
   }
   for (int16_t col : {first_col, second_col}) {
-    for (int16_t r = first_row + 1; r < second_row; ++r) put(app, r, col, style[BoxPart::kVertical]);
+    for (int16_t r = first_row + 1; r < second_row; ++r) {
+      put(app, r, col, style[BoxPart::kVertical]);
+    }
   }
   editor::EditorState& ed = app.state.editor;
   ed.cursor_row = second_row;
