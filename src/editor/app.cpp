@@ -80,6 +80,7 @@ void App::initialise() {
   ed.restore_keys = false;
   ed.ruler_text = std::string(kRulerText);
   ed.f8_label = std::string(kTextModeLabel);
+  state.drawing.box_mark.kind = draw::BoxKind::kNone;
   clear_grids(*this);
   platform::Display& display = console.display();
   display.set_colours(7, 0);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "draw/drawing_state.h"
 #include "editor/grid.h"
 #include "files/files_state.h"
 #include "window/text_line.h"
@@ -12,6 +13,7 @@ namespace editor {
 
 struct State {
   EditorState editor;
+  draw::DrawingState drawing;
   files::FilesState files;
   window::WindowSettings window;
   window::TextLineSettings text_line;
