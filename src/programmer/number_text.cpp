@@ -1,0 +1,26 @@
+// Number text.
+#include "programmer/number_text.h"
+
+namespace programmer {
+
+std::string number_text(int16_t value) {
+  const int v = value;
+  return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
+}
+
+int16_t number_from_text(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == ' ' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  uint16_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = static_cast<uint16_t>(value * 10 + (c - '0'));
+  }
+  if (negative) value = static_cast<uint16_t>(-value);
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace programmer

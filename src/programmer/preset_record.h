@@ -1,0 +1,62 @@
+// The preset record: 177 bytes of the presets file that hold one set of output settings with
+// its description.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "programmer/output_settings.h"
+
+namespace programmer {
+
+inline constexpr size_t kPresetCount = 10;
+inline constexpr size_t kRecordLength = 177;
+inline constexpr size_t kPresetsFileLength = kPresetCount * kRecordLength;  // 1770
+
+inline constexpr size_t kDescriptionWidth = 40;
+inline constexpr size_t kStartTextWidth = 5;
+inline constexpr size_t kLineTextWidth = 60;  // begin and end texts
+
+// Byte offsets of the fields. They follow each other without gaps, so the 16-bit numbers after
+// the start text lie at odd offsets; numbers are stored least significant byte first.
+inline constexpr size_t kDescriptionAt = 0;
+inline constexpr size_t kNumberLinesAt = 40;
+inline constexpr size_t kStartTextAt = 42;
+inline constexpr size_t kIncrementAt = 47;
+inline constexpr size_t kRightTrimAt = 49;
+inline constexpr size_t kBeginTextAt = 51;
+inline constexpr size_t kEndTextAt = 111;
+inline constexpr size_t kOffsetAt = 171;
+inline constexpr size_t kQuotedAt = 173;
+inline constexpr size_t kActiveAreaAt = 175;
+
+// A record's fields. Decoded texts are the whole field, exactly as stored.
+struct PresetRecord {
+  std::string description;
+  int16_t number_lines = 0;
+  std::string start_text;
+  int16_t increment = 0;
+  int16_t right_trim = 0;
+  std::string begin_text;
+  std::string end_text;
+  int16_t offset = 0;
+  int16_t quoted = 0;
+  int16_t active_area_only = 0;
+  bool operator==(const PresetRecord&) const = default;
+};
+
+// The 177 bytes of a record; each text is cut to its field or filled up with blanks.
+std::string encode_preset(const PresetRecord& record);
+// A record from its bytes; bytes missing at the end read as zeros, bytes past 177 are ignored.
+PresetRecord decode_preset(std::string_view bytes);
+
+// The record that stores the settings as they are now, with the given description.
+PresetRecord preset_from_settings(const OutputSettings& settings, std::string_view description);
+// Puts a record into the settings: the numbers as stored, the texts without their trailing
+// blanks and zero bytes (a record never saved is all zeros and gives empty texts), and the start
+// number spelled by the start text.
+void use_preset(const PresetRecord& record, OutputSettings& settings);
+
+}  // namespace programmer
