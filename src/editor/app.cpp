@@ -7,6 +7,7 @@
 #include "editor/editing_keys.h"
 #include "editor/key_bindings.h"
 #include "files/screen_file.h"
+#include "programmer/prepare_presets.h"
 
 namespace editor {
 
@@ -71,6 +72,7 @@ void App::start_up() {
   services().dos_version(state.dos_major, minor);
   // Below version 3 the notice about the presets file comes here, and the presets file is then
   // looked for in the current directory rather than beside the program.
+  programmer::prepare_presets(*this);
 }
 
 void App::initialise() {

@@ -6,6 +6,7 @@
 #include "draw/drawing_state.h"
 #include "editor/grid.h"
 #include "files/files_state.h"
+#include "programmer/programmer_state.h"
 #include "window/text_line.h"
 #include "window/window_settings.h"
 
@@ -15,6 +16,7 @@ struct State {
   EditorState editor;
   draw::DrawingState drawing;
   files::FilesState files;
+  programmer::ProgrammerState programmer;
   window::WindowSettings window;
   window::TextLineSettings text_line;
   int16_t dos_major = 0;  // read at start-up; from 3 on the presets file lies beside the program

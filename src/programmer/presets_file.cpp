@@ -1,0 +1,115 @@
+// The presets file.
+#include "programmer/presets_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/services.h"
+
+namespace programmer {
+namespace {
+
+// The buffer for the program's own file name; a longer name counts as not known.
+constexpr size_t kProgramNameBuffer = 80;
+
+// The program's own directory as drive and directory, or false when it is not known.
+bool program_directory(platform::Services& services, std::string& drive, std::string& directory) {
+  std::string buffer(kProgramNameBuffer, ' ');
+  int16_t length = 0;
+  services.program_file_name(buffer, length);
+  if (length <= 0) return false;
+  const std::string name = buffer.substr(0, static_cast<size_t>(length));
+  std::string drive_buffer(1, ' ');
+  std::string directory_buffer(name.size(), ' ');
+  std::string name_buffer(name.size(), ' ');
+  int16_t drive_length = 0;
+  int16_t directory_length = 0;
+  int16_t name_length = 0;
+  services.split_path(name, drive_buffer, drive_length, directory_buffer, directory_length,
+                      name_buffer, name_length);
+  if (directory_length <= 0) return false;
+  drive = drive_buffer.substr(0, static_cast<size_t>(drive_length));
+  directory = directory_buffer.substr(0, static_cast<size_t>(directory_length));
+  return true;
+}
+
+}  // namespace
+
+std::string presets_path_beside(std::string_view drive, std::string_view directory) {
+  std::string path;
+  char separator = '/';
+  if (!drive.empty()) {
+    path = std::string(drive) + ':';
+    separator = '\\';
+  } else if (directory.find('/') == std::string_view::npos) {
+    separator = '\\';
+  }
+  path += directory;
+  if (directory != std::string_view(&separator, 1)) path += separator;
+  return path + std::string(kPresetsFileName);
+}
+
+std::string config_home(const char* xdg_config_home, const char* home) {
+  if (xdg_config_home != nullptr && xdg_config_home[0] == '/') return xdg_config_home;
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config";
+  return {};
+}
+
+std::string locate_presets_file(platform::Services& services, int16_t dos_major,
+                                const std::string& config_home) {
+  if (dos_major < 3) return std::string(kPresetsFileName);
+  std::string drive;
+  std::string directory;
+  if (program_directory(services, drive, directory)) {
+    const std::string beside = presets_path_beside(drive, directory);
+    int16_t exists = 0;
+    services.file_exists(beside, exists);
+    const std::string own = drive.empty() ? directory : drive + ':' + directory;
+    // A program installed where its users cannot write keeps their presets elsewhere.
+    if (exists != 0 || access(own.c_str(), W_OK | X_OK) == 0) return beside;
+  }
+  if (config_home.empty()) return std::string(kPresetsFileName);
+  const std::string folder = config_home + "/vistrel";
+  std::error_code ignored;  // a folder that cannot be made shows when a preset is saved
+  std::filesystem::create_directories(folder, ignored);
+  return folder + '/' + std::string(kPresetsFileName);
+}
+
+platform::FileResult read_presets_file(platform::Services& services, const std::string& path,
+                                       std::string& bytes) {
+  std::string read;
+  platform::FileResult result = services.read_file(path, read, 0);
+  if (!result.ok && result.error == ENOENT) {
+    read.clear();
+    result = {};
+  }
+  if (!result.ok) return result;
+  if (read.size() < kPresetsFileLength) read.resize(kPresetsFileLength, '\0');
+  bytes = std::move(read);
+  return result;
+}
+
+platform::FileResult create_presets_file(platform::Services& services, const std::string& path) {
+  if (services.name_taken(path)) return {};
+  return services.save_file(path, std::string(kPresetsFileLength, '\0'));
+}
+
+platform::FileResult save_preset_record(platform::Services& services, const std::string& path,
+                                        int number, std::string_view record) {
+  std::string bytes;
+  platform::FileResult result = read_presets_file(services, path, bytes);
+  if (!result.ok) return result;
+  bytes.replace(static_cast<size_t>(number - 1) * kRecordLength, kRecordLength,
+                record.substr(0, kRecordLength));
+  return services.save_file(path, bytes);
+}
+
+std::string_view preset_bytes(std::string_view file, int number) {
+  const size_t at = static_cast<size_t>(number - 1) * kRecordLength;
+  if (at >= file.size()) return {};
+  return file.substr(at, kRecordLength);
+}
+
+}  // namespace programmer

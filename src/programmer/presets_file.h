@@ -1,0 +1,62 @@
+// The presets file "PRESETS.VR": where it lies, how it is created, and reading and writing its
+// records. Every access reads or replaces the whole file through the services, so a record is
+// never torn and a relative name is taken from the services' working directory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/file_io.h"
+#include "programmer/preset_record.h"
+
+namespace platform {
+class Services;
+}
+
+namespace programmer {
+
+inline constexpr std::string_view kPresetsFileName = "PRESETS.VR";
+
+// The presets file of this run and the ten descriptions, kept as read (blanks and zero bytes
+// included).
+struct PresetsFile {
+  std::string path;
+  std::array<std::string, kPresetCount> descriptions;
+};
+
+// "PRESETS.VR" in the directory of a program file split into drive and directory. A drive gives
+// the drive, a colon and a backslash-separated path; a directory of this system is joined with a
+// slash. A root directory's separator is not doubled.
+std::string presets_path_beside(std::string_view drive, std::string_view directory);
+
+// Where per-user settings go: $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config;
+// empty when neither is known.
+std::string config_home(const char* xdg_config_home, const char* home);
+
+// Decides the presets file's path. Below version 3 it is "PRESETS.VR" in the current directory.
+// From version 3 on it lies beside the program when it is already there or the program's
+// directory can be written to; otherwise it is config_home/vistrel/PRESETS.VR, whose directory
+// is created. Without a config home the current directory is used.
+std::string locate_presets_file(platform::Services& services, int16_t dos_major,
+                                const std::string& config_home);
+
+// The whole file into bytes, at least 1770 of them: bytes a short or missing file lacks read as
+// zeros. Fails only when a file that is there cannot be read.
+platform::FileResult read_presets_file(platform::Services& services, const std::string& path,
+                                       std::string& bytes);
+
+// The file as ten records of zero bytes, when nothing stands under its name yet; a file that
+// is there is never rewritten.
+platform::FileResult create_presets_file(platform::Services& services, const std::string& path);
+
+// Stores record number (1 to 10) by replacing the whole file safely: the other records and any
+// bytes past the tenth stay as they were. Nothing is written when the file cannot be read.
+platform::FileResult save_preset_record(platform::Services& services, const std::string& path,
+                                        int number, std::string_view record);
+
+// Record number (1 to 10) out of the file's bytes.
+std::string_view preset_bytes(std::string_view file, int number);
+
+}  // namespace programmer

@@ -1,0 +1,136 @@
+// Where the presets file lies, and reading, creating and saving its records.
+#include "programmer/presets_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "programmer_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace programmer;
+using testing_support::file_bytes;
+using testing_support::ProgramServices;
+using testing_support::put_file;
+using testing_support::TempDir;
+
+TEST(PresetsPath, BesideTheProgram) {
+  struct Case {
+    const char* drive;
+    const char* directory;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"C", R"(\TOOLS)", R"(C:\TOOLS\PRESETS.VR)"},
+      {"C", R"(\)", R"(C:\PRESETS.VR)"},  // the root's backslash is not doubled
+      {"", R"(\TOOLS)", R"(\TOOLS\PRESETS.VR)"},
+      {"", "/usr/local/bin", "/usr/local/bin/PRESETS.VR"},
+      {"", "/", "/PRESETS.VR"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(presets_path_beside(c.drive, c.directory), c.path);
+}
+
+TEST(PresetsPath, ConfigHome) {
+  EXPECT_EQ(config_home("/x/conf", "/home/u"), "/x/conf");
+  EXPECT_EQ(config_home(nullptr, "/home/u"), "/home/u/.config");
+  EXPECT_EQ(config_home("", "/home/u"), "/home/u/.config");
+  EXPECT_EQ(config_home("relative", "/home/u"), "/home/u/.config");
+  EXPECT_EQ(config_home(nullptr, nullptr), "");
+  EXPECT_EQ(config_home(nullptr, ""), "");
+}
+
+struct Located {
+  TempDir dir;
+  ProgramServices services{dir.path()};
+  fs::path config() const { return dir.path() / "config"; }
+  std::string locate(int16_t major = 5) {
+    return locate_presets_file(services, major, config().string());
+  }
+};
+
+TEST(PresetsPath, ProgramDirectoryOrThePerUserFolder) {
+  Located writable;
+  EXPECT_EQ(writable.locate(), (writable.dir.path() / "bin" / "PRESETS.VR").string());
+  EXPECT_FALSE(fs::exists(writable.config()));
+
+  Located old_version;
+  EXPECT_EQ(old_version.locate(2), "PRESETS.VR");
+
+  // A directory that cannot take a new file: the presets go to the per-user folder, made now.
+  Located missing;
+  missing.services.program = missing.dir.path() / "gone" / "vistrel";
+  EXPECT_EQ(missing.locate(), (missing.config() / "vistrel" / "PRESETS.VR").string());
+  EXPECT_TRUE(fs::is_directory(missing.config() / "vistrel"));
+
+  // A program name that does not fit the 80-character buffer is not known.
+  Located long_name;
+  long_name.services.program = long_name.dir.path() / "bin" / std::string(80, 'v');
+  EXPECT_EQ(long_name.locate(), (long_name.config() / "vistrel" / "PRESETS.VR").string());
+
+  Located no_home;
+  no_home.services.program = no_home.dir.path() / "gone" / "vistrel";
+  EXPECT_EQ(locate_presets_file(no_home.services, 5, ""), "PRESETS.VR");
+}
+
+TEST(PresetsPath, ReadOnlyProgramDirectory) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  Located read_only;
+  fs::permissions(read_only.dir.path() / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(read_only.locate(), (read_only.config() / "vistrel" / "PRESETS.VR").string());
+  // A file already there is used, for reading its presets and writing them back.
+  fs::permissions(read_only.dir.path() / "bin", fs::perms::owner_all);
+  put_file(read_only.dir.path() / "bin" / "PRESETS.VR", "");
+  fs::permissions(read_only.dir.path() / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(read_only.locate(), (read_only.dir.path() / "bin" / "PRESETS.VR").string());
+  fs::permissions(read_only.dir.path() / "bin", fs::perms::owner_all);
+}
+
+TEST(PresetsFile, CreatedOnlyWhenNothingIsThere) {
+  Located l;
+  const std::string path = (l.dir.path() / "PRESETS.VR").string();
+  ASSERT_TRUE(create_presets_file(l.services, path).ok);
+  EXPECT_EQ(file_bytes(path), std::string(1770, '\0'));
+  put_file(path, "short");
+  ASSERT_TRUE(create_presets_file(l.services, path).ok);
+  EXPECT_EQ(file_bytes(path), "short");
+}
+
+TEST(PresetsFile, ShortFilesReadAsZerosLongerFilesKeepTheirTail) {
+  Located l;
+  const std::string path = (l.dir.path() / "PRESETS.VR").string();
+  std::string bytes;
+  ASSERT_TRUE(read_presets_file(l.services, path, bytes).ok);  // missing: all zeros
+  EXPECT_EQ(bytes, std::string(1770, '\0'));
+
+  put_file(path, "abc");
+  ASSERT_TRUE(read_presets_file(l.services, path, bytes).ok);
+  EXPECT_EQ(bytes, "abc" + std::string(1767, '\0'));
+  const std::string record(177, 'r');
+  ASSERT_TRUE(save_preset_record(l.services, path, 2, record).ok);
+  EXPECT_EQ(file_bytes(path), "abc" + std::string(174, '\0') + record + std::string(1416, '\0'));
+
+  const std::string tail(300, 't');
+  put_file(path, std::string(1770, 'o') + tail);
+  ASSERT_TRUE(save_preset_record(l.services, path, 10, record).ok);
+  EXPECT_EQ(file_bytes(path), std::string(1593, 'o') + record + tail);
+  EXPECT_EQ(preset_bytes(file_bytes(path), 10), record);
+  // The whole file was replaced: no temporary file is left beside it.
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(l.dir.path())) ++entries;
+  EXPECT_EQ(entries, 2u);  // bin and PRESETS.VR
+}
+
+TEST(PresetsFile, AFileThatCannotBeReadIsNotOverwritten) {
+  Located l;
+  fs::create_directory(l.dir.path() / "PRESETS.VR");
+  const std::string path = (l.dir.path() / "PRESETS.VR").string();
+  std::string bytes;
+  EXPECT_FALSE(read_presets_file(l.services, path, bytes).ok);
+  const platform::FileResult saved = save_preset_record(l.services, path, 1, std::string(177, 'x'));
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, "is a directory");
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A headless program whose own file lies in a temporary directory, so that its presets file and
+// its output files are made there, with a record of what the prompt line showed at each pause.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace testing_support {
+
+// Services whose program file is dir/bin/vistrel and whose working directory is dir.
+class ProgramServices : public TestServices {
+ public:
+  explicit ProgramServices(const std::filesystem::path& dir)
+      : TestServices(dir), program(dir / "bin" / "vistrel") {
+    std::filesystem::create_directories(program.parent_path());
+  }
+  void program_file_name(std::string& buffer, int16_t& length) override {
+    const std::string name = program.string();
+    length = 0;
+    if (name.size() > buffer.size()) return;
+    buffer.replace(0, name.size(), name);
+    length = static_cast<int16_t>(name.size());
+  }
+  void dos_version(int16_t& major, int16_t& minor) override {
+    major = dos_major;
+    minor = 0;
+  }
+
+  std::filesystem::path program;
+  int16_t dos_major = 5;
+};
+
+inline std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void put_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// One program run on the directory; several runs may share one directory.
+struct ProgramRun {
+  ProgramServices& services;
+  Session session;
+  std::vector<std::string> prompt_at_pause;  // row 21 when a message pause began
+  std::vector<uint8_t> attr_at_pause;        // and the attribute of its column 31
+
+  explicit ProgramRun(ProgramServices& s) : services(s), session({}, s) {
+    services.on_sleep = [this] {
+      prompt_at_pause.push_back(session.screen_row(21));
+      attr_at_pause.push_back(session.screen_attr(21, 31));
+    };
+  }
+  ProgramRun& run(const std::string& script) {
+    session.run(script);
+    return *this;
+  }
+  std::filesystem::path presets_file() const {
+    return services.program.parent_path() / "PRESETS.VR";
+  }
+};
+
+}  // namespace testing_support
