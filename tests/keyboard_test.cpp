@@ -168,4 +168,17 @@ TEST(PcKeys, UnknownNamesAreRejected) {
   EXPECT_THROW(platform::parse_key_script("<F1"), std::invalid_argument);
 }
 
+TEST(KeyScript, WaitIsOneLookThatFindsNoKey) {
+  ScriptKeySource source("a<Wait>b");
+  platform::Display display;
+  EXPECT_EQ(source.next_key(), char_key('a', 0));
+  EXPECT_EQ(source.next_key(), std::nullopt);
+  EXPECT_EQ(source.next_key(), char_key('b', 0));
+  EXPECT_THROW(source.wait_idle(display), platform::ScriptEnd);
+  // A program that goes idle during the pause ends it there.
+  ScriptKeySource idle("<Wait>c");
+  idle.wait_idle(display);
+  EXPECT_EQ(idle.next_key(), char_key('c', 0));
+}
+
 }  // namespace

@@ -63,12 +63,12 @@ std::string failure_message(std::string_view what, const std::string& reason) {
 
 }  // namespace
 
-void show_file_message(editor::App& app, std::string_view message) {
+void show_file_message(editor::App& app, std::string_view message, int prompt_row) {
   platform::Display& display = app.console.display();
   std::string text(message.substr(0, kMessageWidth));
   if (text.size() > 17) text.resize(kMessageWidth, ' ');  // cover what the prompt line held
   display.set_colours(28, 0);
-  display.locate(22, 31);
+  display.locate(prompt_row, 31);
   display.write_line(text + '\a');
   pause_three_seconds(app.services());
   display.set_colours(7, 0);

@@ -89,12 +89,19 @@ std::deque<PcKey> parse_key_script(std::string_view script) {
 }
 
 void ScriptKeySource::add(std::string_view script) {
-  for (const PcKey& k : parse_key_script(script)) keys_.push_back(k);
+  constexpr std::string_view kWait = "<Wait>";
+  for (;;) {
+    const size_t wait = script.find(kWait);
+    for (const PcKey& k : parse_key_script(script.substr(0, wait))) keys_.push_back(k);
+    if (wait == std::string_view::npos) return;
+    keys_.push_back(std::nullopt);
+    script.remove_prefix(wait + kWait.size());
+  }
 }
 
 std::optional<PcKey> ScriptKeySource::next_key() {
   if (keys_.empty()) return std::nullopt;
-  PcKey key = keys_.front();
+  std::optional<PcKey> key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -102,6 +109,7 @@ std::optional<PcKey> ScriptKeySource::next_key() {
 void ScriptKeySource::wait_idle(const Display& display) {
   (void)display;
   if (keys_.empty()) throw ScriptEnd{};
+  if (!keys_.front()) keys_.pop_front();  // the pause is over once the program waits
 }
 
 }  // namespace platform

@@ -13,9 +13,11 @@ namespace platform {
 // <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <Esc> <Enter> <Tab> <BS>, with prefixes C- A-
 // S- for Ctrl, Alt and Shift (<C-Home>, <A-R>, <C-w>, <A-1>); <lt> is a '<'. <CapsOn>,
 // <CapsOff>, <NumOn> and <NumOff> set the lock bits carried by the keys that follow.
-// Throws std::invalid_argument on an unknown name.
+// Throws std::invalid_argument on an unknown name. (<Wait> belongs to ScriptKeySource.)
 std::deque<PcKey> parse_key_script(std::string_view script);
 
+// Plays a script. <Wait> in a script is a person pausing: one look at the keyboard finds no key
+// there, as when the program catches up with the typing.
 class ScriptKeySource : public KeySource {
  public:
   ScriptKeySource() = default;
@@ -29,7 +31,7 @@ class ScriptKeySource : public KeySource {
   void wait_idle(const Display& display) override;
 
  private:
-  std::deque<PcKey> keys_;
+  std::deque<std::optional<PcKey>> keys_;  // nullopt: a pause
 };
 
 }  // namespace platform

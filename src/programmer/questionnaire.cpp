@@ -1,8 +1,161 @@
-// The Programmer's Interface. Still to come; F4 is trapped and does nothing yet.
+// The Programmer's Interface: its soft keys, the window and the questions.
 #include "programmer/questionnaire.h"
 
-namespace programmer {
+#include <cctype>
+#include <string>
 
-void programmers_interface(editor::App&) {}
+#include "editor/app.h"
+#include "programmer/file_name_question.h"
+#include "programmer/mode_screen.h"
+#include "programmer/number_text.h"
+#include "programmer/preset_screen.h"
+#include "window/help_pages.h"
+#include "window/pop_up_window.h"
+
+namespace programmer {
+namespace {
+
+constexpr std::string_view kNote =
+    "NOTE: You must press <ENTER> after pressing one of the Function keys. <sigh>";
+
+// Thrown by the mode's own keys at the poll point after an input, and caught by the mode's loop
+// in programmers_interface: the questions are abandoned where they stand.
+struct AskAgain {};     // F1: the help, then every question anew
+struct OpenPresets {};  // F2: the preset screen instead of the rest of the questions
+
+void help_key(editor::App& app) {
+  if (app.state.programmer.mode_open) throw AskAgain{};
+}
+
+void preset_key(editor::App& app) {
+  if (app.state.programmer.mode_open) throw OpenPresets{};
+}
+
+void main_key(editor::App& app) {
+  if (app.state.programmer.mode_open) resume_editor(app);
+}
+
+// Marks the mode as running for as long as its loop runs, however it is left.
+class ModeOpen {
+ public:
+  explicit ModeOpen(ProgrammerState& state) : state_(state) { state_.mode_open = true; }
+  ~ModeOpen() { state_.mode_open = false; }
+  ModeOpen(const ModeOpen&) = delete;
+  ModeOpen& operator=(const ModeOpen&) = delete;
+
+ private:
+  ProgrammerState& state_;
+};
+
+void set_mode_keys(editor::App& app) {
+  platform::Display& display = app.console.display();
+  platform::Keyboard& keyboard = app.console.keyboard();
+  display.hide_key_labels();
+  for (int slot = 1; slot <= platform::kSlotCount; ++slot) keyboard.disable(slot);
+  for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
+  display.set_key_label(1, "Help");
+  keyboard.bind(1, [&app] { help_key(app); });
+  keyboard.enable(1);
+  display.set_key_label(2, "Preset");
+  keyboard.bind(2, [&app] { preset_key(app); });
+  keyboard.enable(2);
+  display.set_key_label(10, "Main");
+  keyboard.bind(10, [&app] { main_key(app); });
+  keyboard.enable(10);
+  display.show_key_labels();
+}
+
+void open_mode(editor::App& app) {
+  set_mode_keys(app);
+  OutputSettings& settings = app.state.programmer.output;
+  settings.number_lines = 0;
+  settings.quoted = 0;
+  settings.active_area_only = 0;
+  settings.right_trim = 0;
+  settings.offset = 0;
+  window::WindowSettings& w = app.state.window;
+  w.top_row = 2;
+  w.left_col = 4;
+  w.bottom_row = 20;
+  w.right_col = 79;
+  w.frame_type = 2;
+  w.foreground = 14;
+  w.background = 1;
+  w.explode = window::kExplode;
+  w.shadow = window::kNoShadow;
+  w.title = "Programmer's Interface";
+  w.title_colour = 14;
+  platform::Display& display = app.console.display();
+  window::draw_window(display, w);
+  display.set_colours(14, 1);
+  display.locate(3, 5, true, 7, 7);
+  write_label(app, 3, 4, kNote);
+}
+
+// The label at its place, then the cursor at the answer's column.
+void ask_at(editor::App& app, int row, int col, std::string_view label, int answer_col) {
+  write_label(app, row, col, label);
+  app.console.display().locate(row, answer_col);
+}
+
+// Yes only for "Y" in either case; any other answer, an empty one too, is no.
+bool ask_yes_no(editor::App& app, int row, std::string_view label, int answer_col) {
+  ask_at(app, row, 5, label, answer_col);
+  std::string answer;
+  app.console.input_text("", answer);
+  return answer.size() == 1 && std::toupper(static_cast<unsigned char>(answer[0])) == 'Y';
+}
+
+void ask_questions(editor::App& app) {
+  OutputSettings& settings = app.state.programmer.output;
+  platform::Console& console = app.console;
+  if (ask_yes_no(app, 5, "Number Lines (y/n):", 24)) {
+    settings.number_lines = 1;
+    ask_at(app, 5, 30, "Start Number:", 43);
+    console.input_number("", settings.start_number);
+    settings.start_text = number_text(settings.start_number);
+    ask_at(app, 5, 50, "Increment:", 60);
+    console.input_number("", settings.increment);
+  }
+  if (ask_yes_no(app, 6, "Right Trim (Y/N):", 22)) settings.right_trim = 1;
+  write_label(app, 8, 5, "DO NOT ENTER QUOTES for the following 2 questions");
+  write_label(app, 10, 5, "The ' ^ ' character will be replaced with the physical line number");
+  write_label(app, 11, 5, "in the following statements. ");
+  ask_at(app, 13, 5, "Begin Lines with:", 22);
+  console.line_input("", settings.begin_text);
+  ask_at(app, 14, 5, "End Lines with:", 20);
+  console.line_input("", settings.end_text);
+  ask_at(app, 16, 5, "Offset from top for line counter metacharacter (0 = none):", 63);
+  console.input_number("", settings.offset);
+  if (ask_yes_no(app, 17, "Does Screen Line Need to be Quoted (y/n):", 46)) settings.quoted = 1;
+  if (ask_yes_no(app, 18, "Active Area (topmost) Only (y/n):", 38)) settings.active_area_only = 1;
+  console.display().set_colours(7, 0);
+}
+
+}  // namespace
+
+void programmers_interface(editor::App& app) {
+  ModeOpen open(app.state.programmer);
+  bool presets = false;
+  for (;;) {
+    try {
+      if (presets) {
+        preset_screen(app);
+      } else {
+        open_mode(app);
+        ask_questions(app);
+      }
+      file_name_question(app);
+      return;
+    } catch (const AskAgain&) {
+      window::programmers_help(app);
+      app.console.display().set_colours(7, 0);
+      app.console.display().clear();
+      presets = false;
+    } catch (const OpenPresets&) {
+      presets = true;
+    }
+  }
+}
 
 }  // namespace programmer

@@ -1,4 +1,5 @@
-// The Programmer's Interface (F4): the questionnaire that turns the page into source lines.
+// The Programmer's Interface (F4): the questionnaire that collects the output settings, then
+// the file name, and writes the page as source lines.
 #pragma once
 
 namespace editor {
@@ -7,6 +8,8 @@ class App;
 
 namespace programmer {
 
-void programmers_interface(editor::App& app);  // F4
+// The handler of F4. Runs the mode with its own soft keys (F1 "Help", F2 "Preset", F10 "Main")
+// until the output is written or given up, a preset is saved, or F10 is pressed.
+void programmers_interface(editor::App& app);
 
 }  // namespace programmer

@@ -1,5 +1,6 @@
 // Help pages. Still to come: F1 is trapped and does nothing yet in the editor, in line draw mode
-// and in the File menu, which stays open and unchanged.
+// and in the File menu, which stays open and unchanged; in the Programmer's Interface it only
+// starts the questions again.
 #include "window/help_pages.h"
 
 namespace window {
@@ -7,5 +8,6 @@ namespace window {
 void main_help(editor::App&) {}
 void file_help(editor::App&) {}
 void line_draw_help(editor::App&) {}
+void programmers_help(editor::App&) {}
 
 }  // namespace window

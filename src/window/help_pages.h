@@ -10,5 +10,6 @@ namespace window {
 void main_help(editor::App& app);       // F1 in the editor
 void file_help(editor::App& app);       // F1 in the File menu
 void line_draw_help(editor::App& app);  // F1 in line draw mode
+void programmers_help(editor::App& app);  // F1 in the Programmer's Interface
 
 }  // namespace window
