@@ -1,4 +1,5 @@
 // Program entry: arguments, the terminal, and the editor.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     }
     words.emplace_back(argv[i]);
   }
+  // A file-size limit makes a write fail with an error the save reports, instead of ending
+  // the program and losing the page.
+  std::signal(SIGXFSZ, SIG_IGN);
   return platform::run_on_terminal([&](platform::Console& console) {
     editor::App app(console, words);
     return app.run();

@@ -8,6 +8,9 @@ namespace testing_support {
 
 Session::Session(std::vector<std::string> words) : console_(keys_), app_(console_, std::move(words)) {}
 
+Session::Session(std::vector<std::string> words, platform::Services& services)
+    : console_(keys_), app_(console_, std::move(words), services) {}
+
 Session& Session::run(std::string_view script) {
   keys_.add(script);
   try {

@@ -16,6 +16,8 @@ namespace testing_support {
 class Session {
  public:
   explicit Session(std::vector<std::string> words = {});
+  // The program on the given services (a fake version, a temporary directory); they outlive it.
+  Session(std::vector<std::string> words, platform::Services& services);
 
   // Plays the script (key script notation) from start-up until the program would wait for a key
   // with nothing left to read, or until it ends. Call once per session.

@@ -97,7 +97,7 @@ TEST(KeyOrder, TypedKeysAndTrappedKeysActInTheOrderPressed) {
 
 TEST(UnusedKeys, DoNothing) {
   Session s;
-  s.run("a<A-H><End><PgUp><F11><A-X><C-F1><F2><F3><F4><F5><F6><A-Home>");
+  s.run("a<A-H><End><PgUp><F11><A-X><C-F1><F4><F5><F6><A-Home>");
   EXPECT_EQ(s.grid_row(1), padded("a"));
   for (int r = 2; r <= 24; ++r) EXPECT_EQ(s.grid_row(r), padded(""));
   EXPECT_EQ(s.editor().cursor_col, 2);
@@ -132,7 +132,8 @@ TEST(ExitQuestion, OnlyASingleYInEitherCaseEnds) {
                             {"yes", false}, {"", false}, {"\"y\"", true}};
   for (const ExitCase& c : cases) {
     Session s;
-    s.run(std::string("abc<F10>") + c.answer + "<Enter>");
+    // Any answer but Y leads into the save; an empty file name gives it up.
+    s.run(std::string("abc<F10>") + c.answer + "<Enter>" + (c.ends ? "" : "<Enter>"));
     EXPECT_EQ(s.ended(), c.ends) << c.answer;
     if (c.ends) {
       EXPECT_EQ(s.exit_status(), 0);
@@ -158,7 +159,7 @@ TEST(ExitQuestion, CommaIsAnsweredWithRedoFromStart) {
 
 TEST(ExitQuestion, EditingGoesOnAfterTheSaveIsGivenUp) {
   Session s;
-  s.run("a<F10>n<Enter>b");
+  s.run("a<F10>n<Enter><Enter>b");
   EXPECT_FALSE(s.ended());
   EXPECT_EQ(s.grid_row(1), padded("ab"));
   EXPECT_EQ(s.display().current_attribute(), 7);

@@ -7,6 +7,8 @@ class App;
 
 namespace draw {
 
+// Runs the mode with its own labels and keys until F10, then returns with the restore-keys
+// mark set so the main loop brings back the editor's labels and keys.
 void line_draw_mode(editor::App& app);  // F6
 
 }  // namespace draw

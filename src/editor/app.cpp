@@ -6,6 +6,7 @@
 #include "draw/graphics_mode.h"
 #include "editor/editing_keys.h"
 #include "editor/key_bindings.h"
+#include "files/screen_file.h"
 
 namespace editor {
 
@@ -23,7 +24,16 @@ std::vector<std::string> split_command_tail(std::string_view tail) {
   return words;
 }
 
-App::App(platform::Console& console_in, std::vector<std::string> words) : console(console_in) {
+App::App(platform::Console& console_in, std::vector<std::string> words)
+    : console(console_in),
+      own_services_(std::make_unique<platform::SystemServices>()),
+      services_(own_services_.get()) {
+  state.editor.words = std::move(words);
+}
+
+App::App(platform::Console& console_in, std::vector<std::string> words,
+         platform::Services& services_in)
+    : console(console_in), services_(&services_in) {
   state.editor.words = std::move(words);
 }
 
@@ -47,11 +57,20 @@ int App::run() {
 }
 
 void App::start_up() {
+  // Direct video writes go to the shown page and never wait for the retrace.
+  state.window.display_page = 0;
+  state.window.fast = 1;
   platform::Display& display = console.display();
   display.set_colours(7, 0);
   display.clear();
   display.write_line("Turning off NumLock, INSERT, CAPS lock, and Scroll Lock!");
   display.write_line("On certain keyboards, these functions interfere with proper operation.");
+  // With Num Lock or Caps Lock on, the user-defined Ctrl and Alt keys would never match.
+  services().keyboard_toggle_setter(0, 0, 0, 0);
+  int16_t minor = 0;
+  services().dos_version(state.dos_major, minor);
+  // Below version 3 the notice about the presets file comes here, and the presets file is then
+  // looked for in the current directory rather than beside the program.
 }
 
 void App::initialise() {
@@ -63,6 +82,7 @@ void App::initialise() {
   ed.f8_label = std::string(kTextModeLabel);
   state.graphics.current_set = 1;
   draw::fill_graphics_sets(state.graphics);
+  state.drawing.box_mark.kind = draw::BoxKind::kNone;
   clear_grids(*this);
   platform::Display& display = console.display();
   display.set_colours(7, 0);
@@ -70,6 +90,9 @@ void App::initialise() {
   display.locate(1, 1, true, 0, 7);
   ed.cursor_row = 1;
   ed.cursor_col = 1;
+  state.files.menu_redo = false;
+  // A name on the command line is loaded once; the load empties word 0, so F9 never loads again.
+  if (!ed.words.empty() && !ed.words[0].empty()) files::load_screen(*this);
 }
 
 void App::soft_key_setup() {

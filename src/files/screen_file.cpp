@@ -1,14 +1,164 @@
-// Screen files. Until saving exists, the save behaves as one given up with an empty name:
-// the exit-after-save mark is cleared, the page redrawn, and editing goes on.
+// Saving and loading screen files.
 #include "files/screen_file.h"
 
+#include <cmath>
+#include <string>
+
 #include "editor/app.h"
+#include "files/screen_format.h"
+#include "window/prompt_box.h"
 
 namespace files {
+namespace {
+
+constexpr size_t kLongestName = 12;
+constexpr int kPromptRow = 21;
+constexpr size_t kMessageWidth = 27;  // the inside of the prompt box
+
+// The common ending: the page back, the modes that called closed, the editor's keys restored.
+void return_to_editor(editor::App& app, bool after_load) {
+  editor::EditorState& ed = app.state.editor;
+  editor::redraw(app);
+  app.state.files.start_up_name_mode = false;
+  ed.leave_mode = true;
+  ed.restore_keys = true;
+  if (after_load) {
+    ed.cursor_row = 1;
+    ed.cursor_col = 1;
+    app.console.display().locate(1, 1, true, 0, 7);
+  }
+}
+
+// Waits until the clock has passed its reading, rounded, plus three seconds; also across
+// midnight. Sleeps between readings.
+void pause_three_seconds(platform::Services& services) {
+  const double start = services.seconds_since_midnight();
+  const double target = std::round(start) + 3;
+  double offset = 0;
+  double last = start;
+  for (;;) {
+    double now = services.seconds_since_midnight() + offset;
+    if (now < last - 1) {  // the clock went past midnight
+      offset += 86400;
+      now += 86400;
+    }
+    last = now;
+    if (now > target) return;
+    services.sleep_seconds(target - now + 0.01);
+  }
+}
+
+void show_status(editor::App& app, std::string_view word) {
+  platform::Display& display = app.console.display();
+  display.set_colours(12, 0);
+  display.locate(22, 31, false);
+  display.write_text(word);
+  display.set_colours(7, 0);
+}
+
+std::string failure_message(std::string_view what, const std::string& reason) {
+  std::string message = std::string(what) + reason;
+  return message.substr(0, kMessageWidth);
+}
+
+}  // namespace
+
+void show_file_message(editor::App& app, std::string_view message) {
+  platform::Display& display = app.console.display();
+  std::string text(message.substr(0, kMessageWidth));
+  if (text.size() > 17) text.resize(kMessageWidth, ' ');  // cover what the prompt line held
+  display.set_colours(28, 0);
+  display.locate(22, 31);
+  display.write_line(text + '\a');
+  pause_three_seconds(app.services());
+  display.set_colours(7, 0);
+}
 
 void save_screen(editor::App& app) {
-  app.state.editor.exit_after_save = false;
-  editor::redraw(app);
+  editor::EditorState& ed = app.state.editor;
+  platform::Display& display = app.console.display();
+  for (;;) {
+    window::draw_prompt_box(app.console, kPromptRow);
+    std::string name;
+    app.console.input_text("Filename:", name);
+    display.set_colours(7, 0);
+    if (name.empty()) {
+      ed.exit_after_save = false;
+      return_to_editor(app, false);
+      return;
+    }
+    if (name.size() > kLongestName) continue;
+    show_status(app, "Saving  ");
+    const platform::FileResult result =
+        app.services().save_file(name, encode_screen(ed.screen));
+    if (!result.ok) {
+      // A failed save never ends the program: the page would be lost.
+      show_file_message(app, failure_message("Can't save: ", result.reason));
+      ed.exit_after_save = false;
+      return_to_editor(app, false);
+      return;
+    }
+    if (ed.exit_after_save) {
+      display.clear();
+      throw editor::ProgramEnd{};
+    }
+    return_to_editor(app, false);
+    return;
+  }
+}
+
+void load_screen(editor::App& app) {
+  editor::EditorState& ed = app.state.editor;
+  FilesState& fs = app.state.files;
+  platform::Display& display = app.console.display();
+  for (;;) {
+    std::string name;
+    if (!ed.words.empty() && !ed.words[0].empty()) {
+      name = ed.words[0];
+      ed.words[0].clear();
+      fs.start_up_name_mode = true;
+    }
+    if (fs.start_up_name_mode) {
+      window::draw_prompt_box_rows(app.console, kPromptRow);
+    } else {
+      window::draw_prompt_box(app.console, kPromptRow);
+      app.console.input_text("Filename:", name);
+    }
+    display.set_colours(7, 0);
+    if (name.size() > kLongestName) {
+      // A name from the command line that is too long is not loaded: the name is asked for.
+      fs.start_up_name_mode = false;
+      continue;
+    }
+    if (name.empty()) {
+      return_to_editor(app, true);
+      return;
+    }
+    show_status(app, "Reading ");
+    int16_t exists = 0;
+    app.services().file_exists(name, exists);
+    if (exists == 0 && !app.services().name_taken(name)) {
+      display.set_colours(28, 0);
+      display.locate(22, 31);
+      display.write_line("Non-Existant File\a");
+      pause_three_seconds(app.services());
+      display.set_colours(7, 0);
+      return_to_editor(app, true);
+      return;
+    }
+    // Something stands under the name: a file that cannot be read is said so, not shown as an
+    // empty page.
+    std::string bytes;
+    const platform::FileResult result = app.services().read_file(name, bytes, editor::kPageRows);
+    if (!result.ok) {
+      show_file_message(app, failure_message("Can't read: ", result.reason));
+      return_to_editor(app, true);
+      return;
+    }
+    decode_screen(bytes, ed.screen);
+    return_to_editor(app, true);
+    return;
+  }
 }
 
 }  // namespace files

@@ -52,6 +52,11 @@ void Console::idle() {
   source_->wait_idle(display_);
 }
 
+void Console::wait_for_key() {
+  if (keyboard_.any_pending()) return;
+  source_->wait_idle(display_);
+}
+
 std::string Console::read_line(std::string_view prompt) {
   display_.write_text(prompt);
   const int start_row = display_.cursor().row;

@@ -19,8 +19,11 @@ class KeySource {
   // Shows the display now (before a command that hands the terminal to another program).
   virtual void present(const Display& display) { (void)display; }
   // Hands the terminal to another program for the duration of a command, and takes it back.
+  // After resume the screen still shows what the command left, and only cells the program
+  // changes are drawn over it, until invalidate() asks for a full repaint.
   virtual void suspend() {}
   virtual void resume() {}
+  virtual void invalidate() {}
 };
 
 // Thrown by a script source when its keys are used up and the program would wait.

@@ -8,6 +8,11 @@
 namespace window {
 
 void draw_prompt_box(platform::Console& console, int top_row) {
+  draw_prompt_box_rows(console, top_row);
+  console.display().locate(top_row + 1, 31, true, 6, 7);
+}
+
+void draw_prompt_box_rows(platform::Console& console, int top_row) {
   platform::Display& display = console.display();
   display.set_colours(14, 1);
   const std::string rule(27, static_cast<char>(196));
@@ -20,7 +25,6 @@ void draw_prompt_box(platform::Console& console, int top_row) {
     display.locate(top_row + i, 30);
     display.write_line(rows[i]);
   }
-  display.locate(top_row + 1, 31, true, 6, 7);
 }
 
 }  // namespace window

@@ -10,5 +10,7 @@ namespace window {
 // Draws the box in yellow on blue from top_row and leaves the underline cursor inside it at
 // (top_row + 1, 31), with the colours still yellow on blue for the caller's prompt.
 void draw_prompt_box(platform::Console& console, int top_row);
+// Only the three rows of the box, in yellow on blue; the cursor is not placed.
+void draw_prompt_box_rows(platform::Console& console, int top_row);
 
 }  // namespace window

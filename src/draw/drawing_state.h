@@ -1,0 +1,44 @@
+// What the drawing tools keep for the whole run: the box mark, the special box and the state of
+// line draw mode.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "draw/box_style.h"
+
+namespace draw {
+
+enum class BoxKind : int16_t { kNone = 0, kSingle = 1, kDouble = 2, kSpecial = 3 };
+
+// The pending first corner of a box. Only the kind is ever tested; the corner keeps its last
+// values when the mark is used up or cleared.
+struct BoxMark {
+  BoxKind kind = BoxKind::kNone;
+  int16_t first_row = 1;
+  int16_t first_col = 1;
+};
+
+// Directions of the cursor keys, numbered as line draw mode records its last move.
+enum class Direction : int16_t { kNone = 0, kUp = 1, kLeft = 2, kRight = 3, kDown = 4 };
+
+struct LineDrawState {
+  bool pen_down = false;
+  bool double_lines = false;
+  Direction last_direction = Direction::kNone;  // previous move since the pen last changed
+
+  // Soft-key labels name what the key will do, not the state in force.
+  std::string_view pen_label() const { return pen_down ? "P-Up" : "P-Dn"; }
+  std::string_view line_type_label() const { return double_lines ? "Sngl" : "Dbl"; }
+  const BoxStyle& line_characters() const {
+    return double_lines ? kDoubleBoxStyle : kSingleBoxStyle;
+  }
+};
+
+struct DrawingState {
+  BoxMark box_mark;
+  BoxStyle special_box;  // all six entries empty until the user chooses one
+  LineDrawState line_draw;
+};
+
+}  // namespace draw

@@ -1,0 +1,34 @@
+// Whole-file reads and safe whole-file writes on the real file system.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The outcome of a file operation: ok, or a short reason a person can read in a prompt box.
+struct FileResult {
+  bool ok = true;
+  int error = 0;       // errno of the failure
+  std::string reason;  // "no permission", "disk full", ...
+};
+
+// A short reason for an errno value, at most 15 characters.
+std::string short_reason(int error);
+
+// Replaces the file at path with bytes without ever destroying the old file: writes a temporary
+// file created exclusively in the same directory, flushes it to disk, then renames it over the
+// target. An existing file keeps its permission bits; a symbolic link stays a link and the file
+// it points to is replaced. On any failure the temporary file is removed and the target is
+// left as it was.
+FileResult write_file_atomically(const std::string& path, std::string_view bytes);
+
+// Reads the file at path into out: all of it, or, with stop_after_lines, up to the end of that
+// many lines (LF-ended), so that a large file is not read further than it is used.
+FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0);
+
+// Writes bytes to the file at path, creating or emptying it (for record files that are
+// updated in place).
+FileResult write_whole_file(const std::string& path, std::string_view bytes);
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+// The OS routines on Linux.
+#include "platform/services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <thread>
+
+namespace platform {
+namespace {
+
+// Longest name File exists looks at.
+constexpr size_t kFileNameLimit = 79;
+
+}  // namespace
+
+SystemServices::SystemServices(std::filesystem::path working_directory)
+    : working_directory_(std::move(working_directory)) {}
+
+void SystemServices::dos_version(int16_t& major, int16_t& minor) {
+  major = kVersionMajor;
+  minor = kVersionMinor;
+}
+
+void SystemServices::program_file_name(std::string& buffer, int16_t& length) {
+  length = 0;
+  std::array<char, PATH_MAX> path{};
+  const ssize_t size = readlink("/proc/self/exe", path.data(), path.size());
+  // A name that fills the whole array may have been cut; one longer than the buffer would name
+  // another file if it were cut to fit. Either way the name is reported as not known.
+  if (size <= 0 || static_cast<size_t>(size) >= path.size()) return;
+  if (static_cast<size_t>(size) > buffer.size()) return;
+  buffer.replace(0, static_cast<size_t>(size), path.data(), static_cast<size_t>(size));
+  length = static_cast<int16_t>(size);
+}
+
+std::filesystem::path SystemServices::path_of(std::string_view name) const {
+  std::filesystem::path path(name);
+  if (path.is_relative() && !working_directory_.empty()) return working_directory_ / path;
+  return path;
+}
+
+void SystemServices::file_exists(std::string_view name, int16_t& result) {
+  result = 0;
+  if (name.empty()) return;
+  name = name.substr(0, name.find('\0'));
+  name = name.substr(0, kFileNameLimit);
+  if (name.empty()) return;
+  // Non-blocking, so that a pipe with no writer cannot hold the program up in the open.
+  const int fd = open(path_of(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info {};
+  // Only a regular file can be loaded: a directory opens for reading on Linux, and a device or
+  // a pipe could make the reader wait for ever.
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  close(fd);
+  if (regular) result = -1;
+}
+
+void SystemServices::keyboard_toggle_setter(int16_t insert, int16_t caps, int16_t num,
+                                            int16_t scroll) {
+  status_.set_toggles(insert, caps, num, scroll);
+}
+
+double SystemServices::seconds_since_midnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() %
+      1000000;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + micros / 1e6;
+}
+
+void SystemServices::sleep_seconds(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+FileResult SystemServices::save_file(std::string_view name, std::string_view bytes) {
+  return write_file_atomically(path_of(name).string(), bytes);
+}
+
+FileResult SystemServices::read_file(std::string_view name, std::string& out,
+                                     size_t stop_after_lines) {
+  return read_whole_file(path_of(name).string(), out, stop_after_lines);
+}
+
+bool SystemServices::name_taken(std::string_view name) {
+  if (name.empty()) return false;
+  struct stat info {};
+  return lstat(path_of(name).c_str(), &info) == 0;
+}
+
+int SystemServices::run_command(const std::string& command_line) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (!working_directory_.empty() && chdir(working_directory_.c_str()) != 0) _exit(127);
+    execl("/bin/sh", "sh", "-c", command_line.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
+  return -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The key waits.
+#include "window/key_wait.h"
+
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace window {
+namespace {
+
+// Places the cursor, writes the message in the current colours (the cursor stays after its
+// last character), then waits.
+void wait_with_message(platform::Console& console, int row, int col, std::string_view message) {
+  console.display().locate(row, col);
+  console.display().write_text(message);
+  key_wait(console);
+}
+
+}  // namespace
+
+void console_key_read(platform::Console& console, int16_t& code, int16_t& count) {
+  const platform::KeyRead key = console.console_key_read();
+  code = static_cast<int16_t>(key.code);
+  count = static_cast<int16_t>(key.count);
+}
+
+void key_wait(platform::Console& console) {
+  int16_t code = 0;
+  int16_t count = 0;
+  for (;;) {
+    console.poll();
+    console_key_read(console, code, count);
+    if (count != 0) return;
+    console.idle();
+  }
+}
+
+void wait_to_return(platform::Console& console) {
+  wait_with_message(console, 24, 19, "Press any key to return to Vistrel");
+}
+
+void wait_for_next_page(platform::Console& console) {
+  wait_with_message(console, 24, 27, "Press any key for next page");
+}
+
+}  // namespace window

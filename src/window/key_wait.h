@@ -1,0 +1,27 @@
+// Waiting for a key outside the editor: the console key read, Key wait and the press-any-key
+// waits that end help pages and notices.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+class Console;
+}
+
+namespace window {
+
+// One look at the keyboard that never waits. Count 0: no key (code 0); count 1: an ordinary
+// key, code is its character; count 2: an extended key, code is its extended code. Both bytes
+// of an extended key are taken, so nothing of it is left for the next reader.
+void console_key_read(platform::Console& console, int16_t& code, int16_t& count);
+
+// Waits until a key is read and throws it away. Every pass is a poll point: a key of an enabled
+// trapped slot does not end the wait, its handler runs instead. There is no time-out.
+void key_wait(platform::Console& console);
+
+// "Press any key to return to Vistrel" at row 24, column 19, then Key wait.
+void wait_to_return(platform::Console& console);
+// "Press any key for next page" at row 24, column 27, then Key wait.
+void wait_for_next_page(platform::Console& console);
+
+}  // namespace window

@@ -1,0 +1,14 @@
+// Write text line.
+#include "window/text_line.h"
+
+#include "window/video.h"
+
+namespace window {
+
+void write_text_line(platform::Display& display, const TextLineSettings& line,
+                     const WindowSettings& window) {
+  direct_text_write(display, line.text_line, line.text_row, line.text_col, line.text_attribute,
+                    window.display_page, window.fast);
+}
+
+}  // namespace window
