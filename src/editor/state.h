@@ -5,6 +5,7 @@
 
 #include "draw/drawing_state.h"
 #include "draw/graphics_sets.h"
+#include "draw/special_box.h"
 #include "editor/grid.h"
 #include "files/files_state.h"
 #include "window/text_line.h"
@@ -16,6 +17,7 @@ struct State {
   EditorState editor;
   draw::DrawingState drawing;
   draw::GraphicsState graphics;
+  draw::BoxSelectionState box_selection;
   files::FilesState files;
   window::WindowSettings window;
   window::TextLineSettings text_line;
