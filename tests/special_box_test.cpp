@@ -229,6 +229,10 @@ TEST(UserDefinedEntry, EachEntryTakesTheLastKeyBeforeEnter) {
       {"carried between visits",
        "<F3>9~" + kSixEnters + "<F3>9<Enter>0" + kSixEnters,
        {254, 176, 176, 176, 176, 176}},
+      {"F9 keeps the style", "<F3>2<F9>", {213, 184, 212, 190, 179, 205}},
+      {"F9 keeps the entry character",
+       "<F3>9~" + kSixEnters + "<F9><F3>9" + kSixEnters,
+       {254, 254, 254, 254, 254, 254}},
   };
   for (const EntryCase& c : cases) {
     Session s;
