@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,29 @@ class Session {
   editor::App app_;
   bool ended_ = false;
   int status_ = -1;
+};
+
+// The system's services on a temporary working directory with a clock that only moves when the
+// program sleeps, so pauses take no time; commands are recorded, not run.
+class TestServices : public platform::SystemServices {
+ public:
+  explicit TestServices(const std::filesystem::path& dir) : SystemServices(dir) {}
+  double seconds_since_midnight() override { return now; }
+  void sleep_seconds(double seconds) override {
+    if (on_sleep) on_sleep();
+    now += seconds;
+    slept += seconds;
+  }
+  int run_command(const std::string& command_line) override {
+    commands.push_back(command_line);
+    return command_status;
+  }
+
+  double now = 1000.2;
+  double slept = 0;
+  std::function<void()> on_sleep;
+  std::vector<std::string> commands;
+  int command_status = 0;
 };
 
 // A page row given as text: padded with blanks to 80 columns.

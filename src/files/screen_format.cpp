@@ -13,7 +13,29 @@ std::string encode_screen(const editor::Grid& grid) {
   return out;
 }
 
+namespace {
+
+// A file of exactly 24 rows of 80 bytes, each followed by CR LF, is read row by row, so that a
+// page holding bytes 10 or 13 in its cells comes back exactly as it was saved.
+bool is_saved_page(std::string_view bytes) {
+  if (bytes.size() != kScreenFileSize) return false;
+  for (size_t row = 0; row < 24; ++row) {
+    if (bytes[row * 82 + 80] != '\r' || bytes[row * 82 + 81] != '\n') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void decode_screen(std::string_view bytes, editor::Grid& grid) {
+  if (is_saved_page(bytes)) {
+    for (int r = 1; r <= editor::kPageRows; ++r) {
+      for (int c = 1; c <= editor::kPageCols; ++c) {
+        grid.set(r, c, static_cast<uint8_t>(bytes[static_cast<size_t>((r - 1) * 82 + c - 1)]));
+      }
+    }
+    return;
+  }
   size_t pos = 0;
   for (int r = 1; r <= editor::kPageRows; ++r) {
     std::string_view line;

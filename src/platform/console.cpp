@@ -108,7 +108,7 @@ void Console::input_text(std::string_view prompt, std::string& out) {
     }
     display_.write_line("Redo from start");
   }
-  poll();
+  keyboard_.run_pending();
 }
 
 void Console::input_number(std::string_view prompt, int16_t& out) {
@@ -120,13 +120,13 @@ void Console::input_number(std::string_view prompt, int16_t& out) {
     }
     display_.write_line("Redo from start");
   }
-  poll();
+  keyboard_.run_pending();
 }
 
 void Console::line_input(std::string_view prompt, std::string& out, std::optional<size_t> width) {
   out = read_line(prompt);
   if (width) out.resize(*width, ' ');
-  poll();
+  keyboard_.run_pending();
 }
 
 }  // namespace platform

@@ -47,7 +47,8 @@ class Console {
 
   // Prompted input. The prompt is written at the cursor as it stands; the line is read with
   // echo until Enter; trapped keys typed meanwhile only become pending, and their handlers run
-  // at the poll point right after the answer has been stored in out.
+  // at the poll point right after the answer has been stored in out. That poll point takes no
+  // new key, so a key typed after Enter is acted on after the answer has been dealt with.
   void input_text(std::string_view prompt, std::string& out);
   void input_number(std::string_view prompt, int16_t& out);
   // The whole typed line, literally; with a width, cut or padded with blanks to it.

@@ -1,0 +1,321 @@
+// Saving and loading screen files, the start-up load, the exit save and the File menu.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::padded;
+using testing_support::Session;
+using testing_support::TempDir;
+using testing_support::TestServices;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string saved_page(const std::vector<std::string>& rows) {
+  std::string out;
+  for (size_t r = 0; r < 24; ++r) out += padded(r < rows.size() ? rows[r] : "") + "\r\n";
+  return out;
+}
+
+const std::string kEditorLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+const std::string kMenuLabels =
+    "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
+
+// A session on a temporary directory whose pauses are recorded with what row 22 showed.
+struct FileSession {
+  TempDir dir;
+  TestServices services{dir.path()};
+  Session session;
+  std::vector<std::string> row22_at_pause;
+  std::vector<uint8_t> attr_at_pause;
+
+  explicit FileSession(std::vector<std::string> words = {}) : session(std::move(words), services) {
+    services.on_sleep = [this] {
+      if (row22_at_pause.empty() || services.slept == 0) {
+        row22_at_pause.push_back(session.screen_row(22));
+        attr_at_pause.push_back(session.screen_attr(22, 31));
+      }
+    };
+  }
+  FileSession& run(const std::string& script) {
+    session.run(script);
+    return *this;
+  }
+  fs::path file(const std::string& name) const { return dir.path() / name; }
+  // Names in the directory, to show that no temporary file was left behind.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST(Save, WritesThePageAsTwentyFourLinesAndKeepsTheCursor) {
+  FileSession f;
+  f.run("hello<Enter><Up><Up>bottom row<Down><Right><F2><F2>page.scr<Enter>");
+  std::vector<std::string> rows(24);
+  rows[0] = "hello";
+  rows[23] = "bottom row";
+  EXPECT_EQ(read_file(f.file("page.scr")), saved_page(rows));
+  EXPECT_EQ(f.session.editor().cursor_row, 1);
+  EXPECT_EQ(f.session.editor().cursor_col, 12);
+  EXPECT_EQ(f.session.cursor_row(), 1);
+  EXPECT_EQ(f.session.cursor_col(), 12);
+  EXPECT_EQ(f.session.screen_row(25), kEditorLabels);
+  EXPECT_EQ(f.session.screen_row(22), padded(""));  // the page is back
+  EXPECT_FALSE(f.session.ended());
+}
+
+TEST(Save, EmptyPageIs1968Bytes) {
+  FileSession f;
+  f.run("<F2><F2>empty<Enter>");
+  EXPECT_EQ(read_file(f.file("empty")), saved_page({}));
+  EXPECT_EQ(fs::file_size(f.file("empty")), 1968u);
+}
+
+TEST(Save, TwelveCharacterNameIsTakenThirteenIsAskedAgain) {
+  FileSession f;
+  f.run("x<F2><F2>abcdefghijklm<Enter>");
+  EXPECT_TRUE(f.entries().empty());
+  EXPECT_EQ(f.session.screen_row(22).substr(29), "│Filename:                  │" + std::string(22, ' '));
+  FileSession g;
+  g.run("x<F2><F2>abcdefghijklm<Enter>abcdefgh.scr<Enter>");
+  EXPECT_EQ(g.entries(), (std::vector<std::string>{"abcdefgh.scr"}));
+}
+
+TEST(Save, ReplacesAnExistingFileKeepingItsPermissionsAndLinks) {
+  FileSession f;
+  write_file(f.file("target.scr"), "old");
+  chmod(f.file("target.scr").c_str(), 0640);
+  fs::create_symlink("target.scr", f.file("link.scr"));
+  f.run("new<F2><F2>link.scr<Enter>");
+  EXPECT_TRUE(fs::is_symlink(f.file("link.scr")));
+  EXPECT_EQ(read_file(f.file("target.scr")), saved_page({"new"}));
+  struct stat st {};
+  ASSERT_EQ(stat(f.file("target.scr").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(f.entries(), (std::vector<std::string>{"link.scr", "target.scr"}));
+}
+
+struct SaveFailure {
+  const char* name;
+  std::function<void(FileSession&)> arrange;
+  const char* file_name;
+  const char* message;
+};
+
+TEST(Save, FailuresAreShownAndLoseNothing) {
+  std::vector<SaveFailure> cases = {
+      {"missing directory", [](FileSession&) {}, "nodir/a.scr", "Can't save: no such folder"},
+      {"target is a directory", [](FileSession& f) { fs::create_directory(f.file("d")); }, "d",
+       "Can't save: is a directory"},
+  };
+  if (geteuid() != 0) {
+    cases.push_back({"read-only directory",
+                     [](FileSession& f) {
+                       fs::create_directory(f.file("ro"));
+                       write_file(f.file("ro/a.scr"), "old");
+                       chmod(f.file("ro").c_str(), 0555);
+                     },
+                     "ro/a.scr", "Can't save: no permission"});
+  }
+  for (const SaveFailure& c : cases) {
+    for (bool exit_save : {false, true}) {
+      FileSession f;
+      c.arrange(f);
+      const std::string start = exit_save ? "<F10>n<Enter>" : "<F2><F2>";
+      f.run(std::string("keep me") + start + c.file_name + "<Enter>more");
+      EXPECT_FALSE(f.session.ended()) << c.name;
+      ASSERT_FALSE(f.row22_at_pause.empty()) << c.name;
+      EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + 27),
+                "│" + padded(c.message).substr(0, 27))
+          << c.name;
+      EXPECT_EQ(f.attr_at_pause[0], 140) << c.name;  // blinking light red
+      EXPECT_GE(f.services.slept, 2.5) << c.name;
+      EXPECT_EQ(f.session.grid_row(1), padded("keep memore")) << c.name;
+      EXPECT_FALSE(f.session.editor().exit_after_save) << c.name;
+      if (fs::exists(f.file("ro"))) {
+        EXPECT_EQ(read_file(f.file("ro/a.scr")), "old");
+        chmod(f.file("ro").c_str(), 0755);
+      }
+    }
+  }
+}
+
+TEST(Save, AFileSizeLimitIsAFailureNotTheEnd) {
+  FileSession f;
+  write_file(f.file("big.scr"), "old");
+  struct rlimit old_limit {};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 100;
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  f.run("x<F2><F2>big.scr<Enter>");
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_FALSE(f.row22_at_pause.empty());
+  EXPECT_NE(f.row22_at_pause[0].find("Can't save: file too large"), std::string::npos);
+  EXPECT_EQ(read_file(f.file("big.scr")), "old");
+  EXPECT_EQ(f.entries(), (std::vector<std::string>{"big.scr"}));
+}
+
+TEST(Load, FillsThePageAndPutsTheCursorHome) {
+  FileSession f;
+  write_file(f.file("in.txt"), "one\r\ntwo\nthree\r\n");
+  f.run("old text<Down><Down><F2><F3>in.txt<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("one"));
+  EXPECT_EQ(f.session.grid_row(2), padded("two"));
+  EXPECT_EQ(f.session.grid_row(3), padded("three"));
+  EXPECT_EQ(f.session.grid_row(4), padded(""));
+  EXPECT_EQ(f.session.screen_row(1), padded("one"));
+  EXPECT_EQ(f.session.editor().cursor_row, 1);
+  EXPECT_EQ(f.session.editor().cursor_col, 1);
+  EXPECT_EQ(f.session.cursor_row(), 1);
+  EXPECT_EQ(f.session.cursor_col(), 1);
+  EXPECT_EQ(f.session.screen_row(25), kEditorLabels);
+}
+
+TEST(Load, RoundTripOfASavedPage) {
+  FileSession f;
+  f.run("█═╬<Esc><Up>last row<F2><F2>p.scr<Enter><F9><F2><F3>p.scr<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("\xdb\xcd\xce\x1b"));
+  EXPECT_EQ(f.session.grid_row(24), padded("    last row"));
+}
+
+TEST(Load, MissingFileShowsTheMessageAndLeavesThePage) {
+  FileSession f;
+  f.run("page<F2><F3>none.scr<Enter>");
+  ASSERT_EQ(f.row22_at_pause.size(), 1u);
+  EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + 17), "│Non-Existant File");
+  EXPECT_EQ(f.attr_at_pause[0], 140);
+  EXPECT_EQ(f.session.bells(), 1);
+  EXPECT_GE(f.services.slept, 2.5);
+  EXPECT_LE(f.services.slept, 3.5);
+  EXPECT_EQ(f.session.grid_row(1), padded("page"));
+  EXPECT_EQ(f.session.editor().cursor_col, 1);
+}
+
+TEST(Load, ADirectoryIsSaidSoAndLeavesThePage) {
+  FileSession f;
+  fs::create_directory(f.file("dir"));
+  f.run("page<F2><F3>dir<Enter>");
+  ASSERT_EQ(f.row22_at_pause.size(), 1u);
+  EXPECT_NE(f.row22_at_pause[0].find("Can't read: is a directory"), std::string::npos);
+  EXPECT_EQ(f.session.grid_row(1), padded("page"));
+}
+
+TEST(StartUpLoad, NameOnTheCommandLineIsLoadedOnceWithoutAsking) {
+  FileSession f({"in.txt"});
+  write_file(f.file("in.txt"), "from file\r\n");
+  f.run("");
+  EXPECT_EQ(f.session.grid_row(1), padded("from file"));
+  EXPECT_EQ(f.session.screen_row(1), padded("from file"));
+  EXPECT_EQ(f.session.screen_row(25), kEditorLabels);
+  FileSession g({"in.txt", "", "other"});
+  write_file(g.file("in.txt"), "from file\r\n");
+  g.run("<F9>");
+  EXPECT_EQ(g.session.grid_row(1), padded(""));  // F9 never loads again
+}
+
+TEST(StartUpLoad, MissingNameShowsTheMessageOverABlankPage) {
+  FileSession f({"gone.scr"});
+  f.run("typed");
+  ASSERT_EQ(f.row22_at_pause.size(), 1u);
+  EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + 17), "│Non-Existant File");
+  EXPECT_EQ(f.session.grid_row(1), padded("typed"));
+  EXPECT_EQ(f.session.screen_row(22), padded(""));
+}
+
+TEST(StartUpLoad, ANameOverTwelveCharactersIsAskedFor) {
+  FileSession f({"much-too-long.scr"});
+  write_file(f.file("short.scr"), "short\r\n");
+  f.run("short.scr<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("short"));
+}
+
+TEST(ExitSave, AnswersLeadIntoTheSave) {
+  FileSession ends;
+  ends.run("abc<F10>N<Enter>out.scr<Enter>");
+  EXPECT_TRUE(ends.session.ended());
+  EXPECT_EQ(read_file(ends.file("out.scr")), saved_page({"abc"}));
+  EXPECT_EQ(ends.session.screen_row(1), padded(""));
+
+  FileSession asks;
+  asks.run("abc<F10>yes<Enter>");
+  EXPECT_FALSE(asks.session.ended());
+  EXPECT_EQ(asks.session.screen_row(22).substr(29, 3 + 9), "│Filename:");
+
+  FileSession later;
+  later.run("abc<F10>n<Enter><Enter><F2><F2>later.scr<Enter>x");
+  EXPECT_FALSE(later.session.ended());
+  EXPECT_TRUE(fs::exists(later.file("later.scr")));
+  EXPECT_EQ(later.session.grid_row(1), padded("abcx"));
+}
+
+TEST(FileMenu, LabelsAndOnlyItsFiveKeys) {
+  FileSession f;
+  f.run("a<F2><F5><F6><F7><F8><F9><Right><C-w><A-Ins>");
+  EXPECT_EQ(f.session.screen_row(25), kMenuLabels);
+  EXPECT_EQ(f.session.grid_row(1), padded("a"));
+  EXPECT_EQ(f.session.editor().cursor_col, 2);
+  FileSession back;
+  back.run("a<F2><F5><Right><F10>");
+  EXPECT_EQ(back.session.screen_row(25), kEditorLabels);
+  EXPECT_EQ(back.session.editor().cursor_col, 2);  // the queued Right reached the editor as a key
+  FileSession help;
+  help.run("<F2><F1>");
+  EXPECT_EQ(help.session.screen_row(25), kMenuLabels);
+}
+
+TEST(FileMenu, KeysTypedWhileItWaitsStayQueued) {
+  FileSession typed;
+  typed.run("<F2>q<F10>");
+  EXPECT_EQ(typed.session.grid_row(1), padded("q"));
+  FileSession named;
+  named.run("<F2>q<F2>");
+  EXPECT_EQ(named.session.screen_row(22).substr(29, 3 + 10), "│Filename:q");
+  FileSession given_up;
+  given_up.run("<F2><F2><Enter>");
+  EXPECT_EQ(given_up.session.screen_row(25), kEditorLabels);
+}
+
+TEST(FileMenu, DirectoryListingWaitsRedrawsAndSetsTheMenuUpAgain) {
+  FileSession f;
+  f.run("page<F2><F4>");
+  EXPECT_EQ(f.services.commands, (std::vector<std::string>{"ls -l | more"}));
+  EXPECT_EQ(f.session.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
+  FileSession after;
+  after.run("page<F2><F4>x");
+  EXPECT_EQ(after.session.screen_row(1), padded("page"));
+  EXPECT_EQ(after.session.screen_row(25), kMenuLabels);
+  EXPECT_EQ(after.session.grid_row(1), padded("page"));  // the key ended the wait, not typed
+  FileSession failed;
+  failed.services.command_status = -1;
+  failed.run("page<F2><F4>x<F10>");
+  EXPECT_EQ(failed.session.screen_row(25), kEditorLabels);
+  EXPECT_EQ(failed.session.screen_row(1), padded("page"));
+}
+
+}  // namespace
