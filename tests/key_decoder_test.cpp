@@ -180,12 +180,15 @@ TEST(KeyDecoder, ByteByByteGivesWhatOneReadGives) {
   EXPECT_EQ(whole.size(), 11u);
 }
 
-TEST(KeyDecoder, EndlessSequenceIsDroppedNotHoarded) {
+TEST(KeyDecoder, OverlongSequenceIsDroppedToItsEndNotHoarded) {
+  const std::string endless = "\x1b[" + std::string(1000, '1') + ";5Hq";
   KeyDecoder d;
-  std::string endless = "\x1b[" + std::string(1000, '1');
-  EXPECT_TRUE(d.feed(endless).empty());
-  EXPECT_FALSE(d.has_partial());
-  EXPECT_EQ(describe(d.feed("q")), describe({ch('q')}));
+  std::vector<PcKey> keys;
+  for (size_t i = 0; i < endless.size(); i += 100) {
+    for (const PcKey& k : d.feed(endless.substr(i, 100))) keys.push_back(k);
+  }
+  EXPECT_EQ(describe(keys), describe({ch('q')}));
+  EXPECT_EQ(describe(decode_all(endless)), describe({ch('q')}));
 }
 
 }  // namespace

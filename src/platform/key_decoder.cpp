@@ -1,6 +1,7 @@
 // Terminal key sequences to PC keys.
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,7 @@ constexpr char kEsc = '\x1b';
 struct Step {
   size_t used = 0;
   std::optional<PcKey> key;
+  bool overlong = false;  // the sequence goes on past the bytes used: drop the rest of it too
 };
 
 // Nothing means the bytes end in the middle of a sequence.
@@ -132,6 +134,15 @@ int param(const std::vector<int>& params, size_t i) { return i < params.size() ?
 
 bool is_final(char c) { return c >= 0x40 && c <= 0x7e; }
 
+// A sequence that has not ended in the bytes there are: dropped with the rest of it when it has
+// grown longer than any key's sequence (decided on its first bytes alone, so it does not matter
+// how the bytes arrived), dropped when no more bytes will come, otherwise kept for later.
+Result unfinished(std::string_view s, bool final) {
+  if (s.size() >= KeyDecoder::kMaxSequence) return Step{KeyDecoder::kMaxSequence, {}, true};
+  if (final) return skip(s.size());
+  return std::nullopt;
+}
+
 std::optional<PcKey> csi_key(std::string_view params_text, std::string_view between, char f,
                              uint8_t extra) {
   if (!params_text.empty() && params_text[0] >= '<' && params_text[0] <= '?') return std::nullopt;
@@ -213,18 +224,16 @@ Result parse_csi(std::string_view s, bool final, uint8_t extra) {
     }
     return skip(4);
   }
+  const size_t end = std::min(s.size(), KeyDecoder::kMaxSequence);
   size_t j = 2;
-  while (j < s.size() && s[j] >= 0x30 && s[j] <= 0x3f) ++j;
+  while (j < end && s[j] >= 0x30 && s[j] <= 0x3f) ++j;
   const size_t params_end = j;
   // '$' right after the parameters is rxvt's Shift mark, taken as the final byte.
-  if (j < s.size() && s[j] == '$') {
+  if (j < end && s[j] == '$') {
     return Step{j + 1, csi_key(s.substr(2, params_end - 2), {}, '$', extra)};
   }
-  while (j < s.size() && s[j] >= 0x20 && s[j] <= 0x2f) ++j;
-  if (j == s.size()) {
-    if (final) return skip(j);
-    return std::nullopt;
-  }
+  while (j < end && s[j] >= 0x20 && s[j] <= 0x2f) ++j;
+  if (j == end) return unfinished(s, final);
   if (!is_final(s[j])) return skip(j);  // broken off by a byte no sequence holds
   return Step{j + 1, csi_key(s.substr(2, params_end - 2), s.substr(params_end, j - params_end),
                              s[j], extra)};
@@ -236,12 +245,10 @@ Result parse_ss3(std::string_view s, bool final, uint8_t extra) {
     if (final) return Step{2, char_key('O', kAlt | extra)};
     return std::nullopt;
   }
+  const size_t end = std::min(s.size(), KeyDecoder::kMaxSequence);
   size_t j = 2;
-  while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';')) ++j;
-  if (j == s.size()) {
-    if (final) return skip(j);
-    return std::nullopt;
-  }
+  while (j < end && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';')) ++j;
+  if (j == end) return unfinished(s, final);
   const char f = s[j];
   if (!is_final(f)) {
     if (j == 2) return Step{2, char_key('O', kAlt | extra)};
@@ -313,13 +320,24 @@ std::vector<PcKey> KeyDecoder::decode(bool final) {
   const std::string_view s = pending_;
   size_t pos = 0;
   while (pos < s.size()) {
+    if (dropping_) {
+      // The rest of an over-long sequence: parameter and intermediate bytes, then its final.
+      const char c = s[pos];
+      if (c >= 0x20 && c <= 0x3f) {
+        ++pos;
+        continue;
+      }
+      dropping_ = false;
+      if (is_final(c)) ++pos;
+      continue;
+    }
     Result step = parse_one(s.substr(pos), final);
     if (!step) break;
     pos += step->used;
+    dropping_ = step->overlong;
     if (step->key) keys.push_back(*step->key);
   }
   pending_.erase(0, pos);
-  if (pending_.size() > kMaxPending) pending_.clear();
   return keys;
 }
 
@@ -328,6 +346,10 @@ std::vector<PcKey> KeyDecoder::feed(std::string_view bytes) {
   return decode(false);
 }
 
-std::vector<PcKey> KeyDecoder::flush() { return decode(true); }
+std::vector<PcKey> KeyDecoder::flush() {
+  std::vector<PcKey> keys = decode(true);
+  dropping_ = false;  // after a pause, whatever comes is new
+  return keys;
+}
 
 }  // namespace platform

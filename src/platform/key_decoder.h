@@ -23,13 +23,15 @@ class KeyDecoder {
   // introducer become Alt and that character, and any other incomplete sequence is dropped.
   std::vector<PcKey> flush();
 
-  // Longest incomplete sequence kept; anything longer is no key a terminal sends and is dropped.
-  static constexpr size_t kMaxPending = 64;
+  // Longest sequence kept whole; a longer one is no key a terminal sends and is dropped, the
+  // bytes still to come of it included.
+  static constexpr size_t kMaxSequence = 64;
 
  private:
   std::vector<PcKey> decode(bool final);
 
   std::string pending_;
+  bool dropping_ = false;  // inside the rest of an over-long sequence
 };
 
 }  // namespace platform
