@@ -57,6 +57,9 @@ void Terminal::present(const Display& display) {
 }
 
 void Terminal::wait_idle(const Display& display) {
+  // Keys already typed are taken first: during a burst (a paste) only the last frame is drawn.
+  read_input();
+  if (!keys_.empty()) return;
   present(display);
   while (keys_.empty()) {
     if (hung_up_) throw TerminalEnded{SIGHUP};
