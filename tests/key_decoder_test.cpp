@@ -9,17 +9,23 @@
 namespace {
 
 using platform::char_key;
-using platform::KeyDecoder;
 using platform::kAlt;
 using platform::kCtrl;
+using platform::KeyDecoder;
 using platform::kShiftBoth;
 using platform::named_key;
 using platform::NamedKey;
 using platform::PcKey;
 
-PcKey key(NamedKey k, uint8_t mods = 0) { return named_key(k, mods); }
-PcKey ch(char c, uint8_t mods = 0) { return *char_key(static_cast<uint8_t>(c), mods); }
-PcKey glyph(uint8_t b) { return PcKey{b, 0, 0, 0}; }
+PcKey key(NamedKey k, uint8_t mods = 0) {
+  return named_key(k, mods);
+}
+PcKey ch(char c, uint8_t mods = 0) {
+  return *char_key(static_cast<uint8_t>(c), mods);
+}
+PcKey glyph(uint8_t b) {
+  return PcKey{b, 0, 0, 0};
+}
 
 std::string describe(const std::vector<PcKey>& keys) {
   std::string out;
@@ -56,7 +62,8 @@ TEST(KeyDecoder, SequencesGiveTheirKeys) {
       {"^H is Backspace", "\x08", {key(NamedKey::kBackspace)}},
       {"control letters", "\x01\x17\x1a", {ch(1), ch(23), ch(26)}},
       // xterm and VT220 with modifiers.
-      {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[D",
+      {"arrows",
+       "\x1b[A\x1b[B\x1b[C\x1b[D",
        {key(NamedKey::kUp), key(NamedKey::kDown), key(NamedKey::kRight), key(NamedKey::kLeft)}},
       {"application arrows", "\x1bOA\x1bOD", {key(NamedKey::kUp), key(NamedKey::kLeft)}},
       {"Ctrl+Home", "\x1b[1;5H", {key(NamedKey::kHome, kCtrl)}},
@@ -65,20 +72,25 @@ TEST(KeyDecoder, SequencesGiveTheirKeys) {
       {"Alt+Del", "\x1b[3;3~", {key(NamedKey::kDel, kAlt)}},
       {"Shift+Ctrl arrow", "\x1b[1;6C", {key(NamedKey::kRight, kCtrl | kShiftBoth)}},
       {"Meta counts as Alt", "\x1b[1;9H", {key(NamedKey::kHome, kAlt)}},
-      {"editing block", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~\x1b[H\x1b[F",
+      {"editing block",
+       "\x1b[2~\x1b[3~\x1b[5~\x1b[6~\x1b[H\x1b[F",
        {key(NamedKey::kIns), key(NamedKey::kDel), key(NamedKey::kPgUp), key(NamedKey::kPgDn),
         key(NamedKey::kHome), key(NamedKey::kEnd)}},
-      {"F1-F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS",
+      {"F1-F4 SS3",
+       "\x1bOP\x1bOQ\x1bOR\x1bOS",
        {key(NamedKey::kF1), key(NamedKey::kF2), key(NamedKey::kF3), key(NamedKey::kF4)}},
-      {"F1-F4 CSI", "\x1b[11~\x1b[14~\x1b[1;5P",
+      {"F1-F4 CSI",
+       "\x1b[11~\x1b[14~\x1b[1;5P",
        {key(NamedKey::kF1), key(NamedKey::kF4), key(NamedKey::kF1, kCtrl)}},
-      {"F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+      {"F5-F10",
+       "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
        {key(NamedKey::kF5), key(NamedKey::kF6), key(NamedKey::kF7), key(NamedKey::kF8),
         key(NamedKey::kF9), key(NamedKey::kF10)}},
       {"Shift+Tab", "\x1b[Z", {key(NamedKey::kTab, kShiftBoth)}},
       // rxvt.
       {"rxvt Home End", "\x1b[7~\x1b[8~", {key(NamedKey::kHome), key(NamedKey::kEnd)}},
-      {"rxvt Ctrl and Shift marks", "\x1b[7^\x1b[2$\x1b[3@",
+      {"rxvt Ctrl and Shift marks",
+       "\x1b[7^\x1b[2$\x1b[3@",
        {key(NamedKey::kHome, kCtrl), key(NamedKey::kIns, kShiftBoth),
         key(NamedKey::kDel, kCtrl | kShiftBoth)}},
       {"rxvt Alt by double Esc", "\x1b\x1b[2~", {key(NamedKey::kIns, kAlt)}},
@@ -90,14 +102,21 @@ TEST(KeyDecoder, SequencesGiveTheirKeys) {
       // CSI u and xterm's modified characters.
       {"CSI u Ctrl+a", "\x1b[97;5u", {ch('a', kCtrl)}},
       {"CSI u Alt+r", "\x1b[114;3u", {ch('r', kAlt)}},
-      {"CSI u Esc Enter", "\x1b[27u\x1b[13;5u", {key(NamedKey::kEsc), key(NamedKey::kEnter, kCtrl)}},
+      {"CSI u Esc Enter",
+       "\x1b[27u\x1b[13;5u",
+       {key(NamedKey::kEsc), key(NamedKey::kEnter, kCtrl)}},
       {"CSI u sub-parameters", "\x1b[97:65;3:1u", {ch('a', kAlt)}},
       {"modifyOtherKeys", "\x1b[27;5;119~", {ch('w', kCtrl)}},
       // Esc-prefixed Alt.
       {"Alt+R", "\x1br", {PcKey{0, 19, 19, kAlt}}},
-      {"Alt+H Alt+C Alt+V", "\x1bh\x1b" "c\x1bv",
+      {"Alt+H Alt+C Alt+V",
+       "\x1bh\x1b"
+       "c\x1bv",
        {PcKey{0, 35, 35, kAlt}, PcKey{0, 46, 46, kAlt}, PcKey{0, 47, 47, kAlt}}},
-      {"Alt+1", "\x1b" "1", {PcKey{0, 120, 2, kAlt}}},
+      {"Alt+1",
+       "\x1b"
+       "1",
+       {PcKey{0, 120, 2, kAlt}}},
       {"Alt+Backspace", "\x1b\x7f", {key(NamedKey::kBackspace, kAlt)}},
       {"lone Esc", "\x1b", {key(NamedKey::kEsc)}},
       {"Esc Esc", "\x1b\x1b", {key(NamedKey::kEsc), key(NamedKey::kEsc)}},

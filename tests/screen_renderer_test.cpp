@@ -66,9 +66,9 @@ testing::AssertionResult shows(const VtScreen& vt, const Display& d, const Termi
       if (!same) {
         return testing::AssertionFailure()
                << "cell " << r << "," << c << " byte " << int(byte) << " attr " << int(attr)
-               << ": terminal shows U+" << std::hex << uint32_t(vt.ch(r, c)) << std::dec
-               << " fg " << colour_index(cell.fg, true) << " bg " << colour_index(cell.bg, false)
-               << " bold " << cell.attrs.bold << " blink " << cell.attrs.blink << " reverse "
+               << ": terminal shows U+" << std::hex << uint32_t(vt.ch(r, c)) << std::dec << " fg "
+               << colour_index(cell.fg, true) << " bg " << colour_index(cell.bg, false) << " bold "
+               << cell.attrs.bold << " blink " << cell.attrs.blink << " reverse "
                << cell.attrs.reverse;
       }
     }
@@ -79,13 +79,15 @@ testing::AssertionResult shows(const VtScreen& vt, const Display& d, const Termi
   }
   if (cur.visible) {
     if (vt.cursor_row() != cur.row || vt.cursor_col() != cur.col) {
-      return testing::AssertionFailure() << "cursor at " << vt.cursor_row() << "," << vt.cursor_col()
-                                         << " instead of " << cur.row << "," << cur.col;
+      return testing::AssertionFailure()
+             << "cursor at " << vt.cursor_row() << "," << vt.cursor_col() << " instead of "
+             << cur.row << "," << cur.col;
     }
-    const int shape = cur.start >= 5 ? VTERM_PROP_CURSORSHAPE_UNDERLINE : VTERM_PROP_CURSORSHAPE_BLOCK;
+    const int shape =
+        cur.start >= 5 ? VTERM_PROP_CURSORSHAPE_UNDERLINE : VTERM_PROP_CURSORSHAPE_BLOCK;
     if (caps.cursor_shape && (vt.cursor_shape() != shape || vt.cursor_blink())) {
-      return testing::AssertionFailure() << "cursor shape " << vt.cursor_shape() << " blink "
-                                         << vt.cursor_blink();
+      return testing::AssertionFailure()
+             << "cursor shape " << vt.cursor_shape() << " blink " << vt.cursor_blink();
     }
   }
   return testing::AssertionSuccess();
@@ -110,7 +112,8 @@ class Scrambler {
   void change(Display& d) {
     switch (pick(7)) {
       case 0:
-        for (int i = pick(5); i >= 0; --i) d.direct_write(bytes(1), 1 + pick(25), 1 + pick(80), attr());
+        for (int i = pick(5); i >= 0; --i)
+          d.direct_write(bytes(1), 1 + pick(25), 1 + pick(80), attr());
         break;
       case 1:
         for (int i = pick(3); i >= 0; --i) d.direct_write(bytes(80), 1 + pick(25), 1, attr());
@@ -168,7 +171,8 @@ TEST(ScreenRenderer, RandomFramesAndChangesShowExactly) {
       Scrambler scramble(seed);
       Display d;
       d.direct_write(scramble.bytes(2000), 1, 1, 0x07);
-      for (int i = 1; i <= 2000; i += 37) d.fill_attribute(1 + i / 80, 1, 1 + i / 80, 1 + i % 80, scramble.attr());
+      for (int i = 1; i <= 2000; i += 37)
+        d.fill_attribute(1 + i / 80, 1, 1 + i / 80, 1 + i % 80, scramble.attr());
       ScreenRenderer renderer(s.caps, s.rows, s.cols);
       VtScreen vt(s.rows, s.cols);
       int bells = 0;
@@ -216,15 +220,12 @@ TEST(ScreenRenderer, CheapestMovesAndOneGlyphForATypedCharacter) {
   };
   // Each move starts where the one before ended.
   const Move moves[] = {
-      {5, 4, "c"},           // one right: rewrite the cell that is there
-      {5, 3, "\b"},          // one left
-      {6, 3, "\n"},          // one down keeps the column
-      {5, 3, "\x1b[A"},      // one up
-      {6, 1, "\r\n"},        // start of the next row
-      {5, 40, "\x1b[5;40H"},
-      {20, 40, "\x1b[15B"},
-      {20, 1, "\r"},
-      {1, 1, "\x1b[H"},
+      {5, 4, "c"},       // one right: rewrite the cell that is there
+      {5, 3, "\b"},      // one left
+      {6, 3, "\n"},      // one down keeps the column
+      {5, 3, "\x1b[A"},  // one up
+      {6, 1, "\r\n"},    // start of the next row
+      {5, 40, "\x1b[5;40H"}, {20, 40, "\x1b[15B"}, {20, 1, "\r"}, {1, 1, "\x1b[H"},
   };
   for (const Move& m : moves) {
     d.locate(m.row, m.col);

@@ -106,9 +106,7 @@ class Program {
     return t;
   }
 
-  bool row_starts(int row, std::string_view text) {
-    return vt_.row_text(row).rfind(text, 0) == 0;
-  }
+  bool row_starts(int row, std::string_view text) { return vt_.row_text(row).rfind(text, 0) == 0; }
 
  private:
   bool read_some(int timeout_ms) {
@@ -271,8 +269,9 @@ TEST(Terminal, ResizingBelowTheDisplayShowsANoticeThenThePageAgain) {
   small.ws_col = 70;
   p.screen().resize(20, 70);
   ioctl(p.master(), TIOCSWINSZ, &small);
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "Please make the window at least 80 x 25"); }))
-      << p.screen().row_text(1);
+  ASSERT_TRUE(p.wait_for([&] {
+    return p.row_starts(1, "Please make the window at least 80 x 25");
+  })) << p.screen().row_text(1);
 
   winsize large{};
   large.ws_row = 30;

@@ -72,11 +72,20 @@ class VtScreen {
   static int on_prop(VTermProp prop, VTermValue* val, void* user) {
     auto* self = static_cast<VtScreen*>(user);
     switch (prop) {
-      case VTERM_PROP_CURSORVISIBLE: self->cursor_visible_ = val->boolean; break;
-      case VTERM_PROP_CURSORSHAPE: self->cursor_shape_ = val->number; break;
-      case VTERM_PROP_CURSORBLINK: self->cursor_blink_ = val->boolean; break;
-      case VTERM_PROP_ALTSCREEN: self->alt_screen_ = val->boolean; break;
-      default: break;
+      case VTERM_PROP_CURSORVISIBLE:
+        self->cursor_visible_ = val->boolean;
+        break;
+      case VTERM_PROP_CURSORSHAPE:
+        self->cursor_shape_ = val->number;
+        break;
+      case VTERM_PROP_CURSORBLINK:
+        self->cursor_blink_ = val->boolean;
+        break;
+      case VTERM_PROP_ALTSCREEN:
+        self->alt_screen_ = val->boolean;
+        break;
+      default:
+        break;
     }
     return 1;
   }

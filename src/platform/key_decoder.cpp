@@ -23,8 +23,12 @@ struct Step {
 // Nothing means the bytes end in the middle of a sequence.
 using Result = std::optional<Step>;
 
-Step skip(size_t used) { return Step{used, std::nullopt}; }
-Step named(size_t used, NamedKey key, uint8_t mods) { return Step{used, named_key(key, mods)}; }
+Step skip(size_t used) {
+  return Step{used, std::nullopt};
+}
+Step named(size_t used, NamedKey key, uint8_t mods) {
+  return Step{used, named_key(key, mods)};
+}
 
 // A character typed as text: the byte of a code page 437 glyph from a Unicode character. Such a
 // key has no scan code, as a character typed with Alt and the keypad has none.
@@ -56,17 +60,28 @@ uint8_t mods_of(int param) {
 // The keys of the cursor and editing block and F1 to F4 by the final byte of CSI or SS3.
 std::optional<NamedKey> key_by_final(char f) {
   switch (f) {
-    case 'A': return NamedKey::kUp;
-    case 'B': return NamedKey::kDown;
-    case 'C': return NamedKey::kRight;
-    case 'D': return NamedKey::kLeft;
-    case 'H': return NamedKey::kHome;
-    case 'F': return NamedKey::kEnd;
-    case 'P': return NamedKey::kF1;
-    case 'Q': return NamedKey::kF2;
-    case 'R': return NamedKey::kF3;
-    case 'S': return NamedKey::kF4;
-    default: return std::nullopt;
+    case 'A':
+      return NamedKey::kUp;
+    case 'B':
+      return NamedKey::kDown;
+    case 'C':
+      return NamedKey::kRight;
+    case 'D':
+      return NamedKey::kLeft;
+    case 'H':
+      return NamedKey::kHome;
+    case 'F':
+      return NamedKey::kEnd;
+    case 'P':
+      return NamedKey::kF1;
+    case 'Q':
+      return NamedKey::kF2;
+    case 'R':
+      return NamedKey::kF3;
+    case 'S':
+      return NamedKey::kF4;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -78,27 +93,36 @@ struct TildeKey {
   uint8_t mods;
 };
 constexpr std::array<TildeKey, 28> kTildeKeys = {{
-    {1, NamedKey::kHome, 0},         {2, NamedKey::kIns, 0},          {3, NamedKey::kDel, 0},
-    {4, NamedKey::kEnd, 0},          {5, NamedKey::kPgUp, 0},         {6, NamedKey::kPgDn, 0},
-    {7, NamedKey::kHome, 0},         {8, NamedKey::kEnd, 0},          {11, NamedKey::kF1, 0},
-    {12, NamedKey::kF2, 0},          {13, NamedKey::kF3, 0},          {14, NamedKey::kF4, 0},
-    {15, NamedKey::kF5, 0},          {17, NamedKey::kF6, 0},          {18, NamedKey::kF7, 0},
-    {19, NamedKey::kF8, 0},          {20, NamedKey::kF9, 0},          {21, NamedKey::kF10, 0},
-    {23, NamedKey::kF11, 0},         {24, NamedKey::kF12, 0},         {25, NamedKey::kF3, kShiftBoth},
-    {26, NamedKey::kF4, kShiftBoth}, {28, NamedKey::kF5, kShiftBoth}, {29, NamedKey::kF6, kShiftBoth},
-    {31, NamedKey::kF7, kShiftBoth}, {32, NamedKey::kF8, kShiftBoth}, {33, NamedKey::kF9, kShiftBoth},
-    {34, NamedKey::kF10, kShiftBoth},
+    {1, NamedKey::kHome, 0},         {2, NamedKey::kIns, 0},
+    {3, NamedKey::kDel, 0},          {4, NamedKey::kEnd, 0},
+    {5, NamedKey::kPgUp, 0},         {6, NamedKey::kPgDn, 0},
+    {7, NamedKey::kHome, 0},         {8, NamedKey::kEnd, 0},
+    {11, NamedKey::kF1, 0},          {12, NamedKey::kF2, 0},
+    {13, NamedKey::kF3, 0},          {14, NamedKey::kF4, 0},
+    {15, NamedKey::kF5, 0},          {17, NamedKey::kF6, 0},
+    {18, NamedKey::kF7, 0},          {19, NamedKey::kF8, 0},
+    {20, NamedKey::kF9, 0},          {21, NamedKey::kF10, 0},
+    {23, NamedKey::kF11, 0},         {24, NamedKey::kF12, 0},
+    {25, NamedKey::kF3, kShiftBoth}, {26, NamedKey::kF4, kShiftBoth},
+    {28, NamedKey::kF5, kShiftBoth}, {29, NamedKey::kF6, kShiftBoth},
+    {31, NamedKey::kF7, kShiftBoth}, {32, NamedKey::kF8, kShiftBoth},
+    {33, NamedKey::kF9, kShiftBoth}, {34, NamedKey::kF10, kShiftBoth},
 }};
 
 // A key given by its Unicode code point and modifiers (CSI u, and xterm's CSI 27 ; m ; c ~).
 std::optional<PcKey> codepoint_key(int cp, uint8_t mods) {
   switch (cp) {
-    case 27: return named_key(NamedKey::kEsc, mods);
-    case 13: return named_key(NamedKey::kEnter, mods);
-    case 9: return named_key(NamedKey::kTab, mods);
+    case 27:
+      return named_key(NamedKey::kEsc, mods);
+    case 13:
+      return named_key(NamedKey::kEnter, mods);
+    case 9:
+      return named_key(NamedKey::kTab, mods);
     case 8:
-    case 127: return named_key(NamedKey::kBackspace, mods);
-    default: break;
+    case 127:
+      return named_key(NamedKey::kBackspace, mods);
+    default:
+      break;
   }
   if (cp < 0) return std::nullopt;
   if (cp < 128) {
@@ -130,9 +154,13 @@ std::vector<int> parse_params(std::string_view text) {
   return params;
 }
 
-int param(const std::vector<int>& params, size_t i) { return i < params.size() ? params[i] : -1; }
+int param(const std::vector<int>& params, size_t i) {
+  return i < params.size() ? params[i] : -1;
+}
 
-bool is_final(char c) { return c >= 0x40 && c <= 0x7e; }
+bool is_final(char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
 
 // A sequence that has not ended in the bytes there are: dropped with the rest of it when it has
 // grown longer than any key's sequence (decided on its first bytes alone, so it does not matter
@@ -151,17 +179,25 @@ std::optional<PcKey> csi_key(std::string_view params_text, std::string_view betw
   const uint8_t mods = static_cast<uint8_t>(mods_of(param(p, 1)) | extra);
   if (std::optional<NamedKey> key = key_by_final(f)) return named_key(*key, mods);
   switch (f) {
-    case 'Z': return named_key(NamedKey::kTab, mods | kShiftBoth);
-    case 'a': return named_key(NamedKey::kUp, extra | kShiftBoth);  // rxvt Shift+arrows
-    case 'b': return named_key(NamedKey::kDown, extra | kShiftBoth);
-    case 'c': return named_key(NamedKey::kRight, extra | kShiftBoth);
-    case 'd': return named_key(NamedKey::kLeft, extra | kShiftBoth);
-    case 'u': return codepoint_key(param(p, 0), mods);
+    case 'Z':
+      return named_key(NamedKey::kTab, mods | kShiftBoth);
+    case 'a':
+      return named_key(NamedKey::kUp, extra | kShiftBoth);  // rxvt Shift+arrows
+    case 'b':
+      return named_key(NamedKey::kDown, extra | kShiftBoth);
+    case 'c':
+      return named_key(NamedKey::kRight, extra | kShiftBoth);
+    case 'd':
+      return named_key(NamedKey::kLeft, extra | kShiftBoth);
+    case 'u':
+      return codepoint_key(param(p, 0), mods);
     case '~':
     case '$':
     case '^':
-    case '@': break;
-    default: return std::nullopt;
+    case '@':
+      break;
+    default:
+      return std::nullopt;
   }
   const int number = param(p, 0);
   if (f == '~' && number == 27 && p.size() >= 3) return codepoint_key(param(p, 2), mods);
@@ -266,7 +302,8 @@ Result parse_ss3(std::string_view s, bool final, uint8_t extra) {
   if (f == 'M') return named(used, NamedKey::kEnter, mods);
   // The keypad in application mode: * + , - . / then 0 to 9, and =.
   static constexpr std::string_view kKeypad = "*+,-./0123456789";
-  if (f >= 'j' && f <= 'y') return Step{used, byte_key(static_cast<uint8_t>(kKeypad[static_cast<size_t>(f - 'j')]), mods)};
+  if (f >= 'j' && f <= 'y')
+    return Step{used, byte_key(static_cast<uint8_t>(kKeypad[static_cast<size_t>(f - 'j')]), mods)};
   if (f == 'X') return Step{used, byte_key('=', mods)};
   return skip(used);
 }
@@ -290,9 +327,12 @@ Result parse_escape(std::string_view s, bool final) {
       return std::nullopt;
     }
     Result inner;
-    if (s[2] == '[') inner = parse_csi(s.substr(1), final, kAlt);
-    else if (s[2] == 'O') inner = parse_ss3(s.substr(1), final, kAlt);
-    else return named(1, NamedKey::kEsc, 0);
+    if (s[2] == '[')
+      inner = parse_csi(s.substr(1), final, kAlt);
+    else if (s[2] == 'O')
+      inner = parse_ss3(s.substr(1), final, kAlt);
+    else
+      return named(1, NamedKey::kEsc, 0);
     if (!inner) return std::nullopt;
     inner->used += 1;
     return inner;

@@ -15,7 +15,9 @@ int fg_code(const Pen& p, bool bright_colours) {
   return (p.bright && bright_colours ? 90 : 30) + p.fg;
 }
 
-int bg_code(const Pen& p) { return p.bg < 0 ? 49 : 40 + p.bg; }
+int bg_code(const Pen& p) {
+  return p.bg < 0 ? 49 : 40 + p.bg;
+}
 
 std::string sequence(const std::vector<int>& codes) {
   if (codes.empty()) return {};

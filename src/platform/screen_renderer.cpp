@@ -16,7 +16,9 @@ Cell as_shown(Cell c) {
   return c;
 }
 
-bool is_blank(const Cell& c) { return c == kBlank; }
+bool is_blank(const Cell& c) {
+  return c == kBlank;
+}
 
 // "ESC [ n f", with n left out when it is 1 (the default of every move).
 std::string csi_n(int n, char f) {
@@ -187,7 +189,8 @@ void ScreenRenderer::move_to(int row, int col, std::string& out) {
     std::string vertical;
     if (dy > 0) {
       vertical = csi_n(dy, 'B');
-      if (dy < static_cast<int>(vertical.size())) vertical = std::string(static_cast<size_t>(dy), '\n');
+      if (dy < static_cast<int>(vertical.size()))
+        vertical = std::string(static_cast<size_t>(dy), '\n');
     } else if (dy < 0) {
       vertical = csi_n(-dy, 'A');
     }

@@ -89,8 +89,10 @@ TerminalSignals::TerminalSignals(int tty_in, int tty_out, const TtyModes& modes)
 
 TerminalSignals::~TerminalSignals() {
   if (ok_) {
-    for (size_t i = 0; i < kRelayed.size(); ++i) sigaction(kRelayed[i], &previous.relayed[i], nullptr);
-    for (size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i], &previous.crashes[i], nullptr);
+    for (size_t i = 0; i < kRelayed.size(); ++i)
+      sigaction(kRelayed[i], &previous.relayed[i], nullptr);
+    for (size_t i = 0; i < kCrashes.size(); ++i)
+      sigaction(kCrashes[i], &previous.crashes[i], nullptr);
     handler_state.wake_fd = -1;
     handler_state.restore_len = 0;
   }

@@ -10,8 +10,8 @@ namespace platform {
 TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), out_fd_(out_fd) {
   ok_ = tcgetattr(in_fd_, &saved_) == 0;
   raw_ = saved_;
-  raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                         ICRNL | IXON | IXOFF);
+  raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                         IXON | IXOFF);
   raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   raw_.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -28,7 +28,9 @@ TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), ou
   leave_ += caps.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
 }
 
-TtyModes::~TtyModes() { leave(); }
+TtyModes::~TtyModes() {
+  leave();
+}
 
 void TtyModes::write_string(const std::string& s) const {
   size_t done = 0;
