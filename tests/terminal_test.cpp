@@ -233,6 +233,38 @@ TEST(Terminal, ExitQuestionInItsColoursThenTheTerminalIsGivenBack) {
   EXPECT_TRUE(t.c_lflag & ECHO);
 }
 
+TEST(Terminal, WorksUnderEachTerminalType) {
+  struct Case {
+    const char* term;
+    bool bright_as_bold;  // 8-colour terminals show bright yellow as bold brown
+    bool alt_screen;
+  };
+  for (const Case c : {Case{"xterm-256color", false, true}, Case{"tmux-256color", false, true},
+                       Case{"screen", true, true}, Case{"linux", true, false}}) {
+    Program p(c.term);
+    ASSERT_TRUE(started_up(p)) << c.term << ": " << p.screen().row_text(25);
+    VtScreen& vt = p.screen();
+    EXPECT_EQ(vt.alt_screen(), c.alt_screen) << c.term;
+    EXPECT_TRUE(vt.cell(25, 2).attrs.reverse) << c.term;
+    p.send("Hi[1;5H[2;3~");  // Ctrl+Home, then Alt+Ins moves the row down
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "Hi "); })) << c.term;
+    p.send("[21~");
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(22, std::string(29, ' ') + "│Have"); }))
+        << c.term;
+    const VTermScreenCell h = vt.cell(22, 31);
+    ASSERT_TRUE(VTERM_COLOR_IS_INDEXED(&h.fg)) << c.term;
+    EXPECT_EQ(h.fg.indexed.idx, c.bright_as_bold ? 3 : 11) << c.term;
+    EXPECT_EQ(h.attrs.bold, c.bright_as_bold) << c.term;
+    EXPECT_EQ(h.bg.indexed.idx, 4) << c.term;
+    p.send("y\r");
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << c.term;
+    EXPECT_FALSE(vt.alt_screen()) << c.term;
+    EXPECT_TRUE(vt.cursor_visible()) << c.term;
+    EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.term;
+  }
+}
+
 TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
   struct Case {
     int sig;
