@@ -11,10 +11,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "harness.h"
 #include "vterm_screen.h"
 
 namespace {
@@ -29,20 +32,28 @@ const std::string kSoftKeys =
 // Runs the program on the slave side of a pseudo-terminal and keeps a screen of what it wrote.
 class Program {
  public:
-  explicit Program(const char* term = "xterm-256color", int rows = 25, int cols = 80)
+  explicit Program(const char* term = "xterm-256color", int rows = 25, int cols = 80,
+                   std::vector<std::string> args = {}, std::string dir = {})
       : vt_(rows, cols) {
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
+    std::vector<char*> argv{const_cast<char*>(VISTREL_BINARY)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
       setenv("TERM", term, 1);
       rlimit no_core{0, 0};
       setrlimit(RLIMIT_CORE, &no_core);
-      execl(VISTREL_BINARY, VISTREL_BINARY, static_cast<char*>(nullptr));
+      if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+      execv(VISTREL_BINARY, argv.data());
       _exit(127);
     }
   }
+  // The program with command-line arguments, run in a directory of the test's.
+  Program(std::vector<std::string> args, std::string dir)
+      : Program("xterm-256color", 25, 80, std::move(args), std::move(dir)) {}
   ~Program() {
     if (pid_ > 0 && !status_) {
       kill(pid_, SIGKILL);
@@ -173,10 +184,11 @@ TEST(Terminal, KeysArriveAsThePcKeysTheyAre) {
   p.send("Z");
   ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "HelloZ "); })) << vt.row_text(1);
 
-  // Ctrl+C, Ctrl+Q and Ctrl+S reach the program as keys, neither signals nor flow control:
-  // Ctrl+C is trapped, Ctrl+Q types its character, Ctrl+S erases to the right.
-  p.send("\x03\x11");
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "HelloZ◄ "); })) << vt.row_text(1);
+  // Ctrl+Q, Ctrl+C and Ctrl+S reach the program as keys, neither signals nor flow control:
+  // Ctrl+Q types its character, Ctrl+C centres the row, Ctrl+S erases to the right.
+  const std::string centred = std::string(36, ' ') + "HelloZ◄ ";
+  p.send("\x11\x03");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, centred); })) << vt.row_text(1);
   p.send("\x13\r");
   p.send("after");
   ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after "); })) << vt.row_text(2);
@@ -184,7 +196,7 @@ TEST(Terminal, KeysArriveAsThePcKeysTheyAre) {
   // Alt+Ins opens a row at the cursor's row: "after" moves down; Alt+Del closes it again.
   p.send("\x1b[2;3~");
   ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "after ") && p.row_starts(2, "  "); }));
-  EXPECT_TRUE(p.row_starts(1, "HelloZ◄ "));
+  EXPECT_TRUE(p.row_starts(1, centred));
   p.send("\x1b[3;3~");
   ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after "); })) << vt.row_text(2);
 
@@ -329,3 +341,86 @@ TEST(Terminal, WithoutATerminalItSaysSoAndFails) {
 }
 
 }  // namespace
+
+TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
+  testing_support::TempDir dir;
+  {
+    Program p({}, dir.path().string());
+    ASSERT_TRUE(started_up(p));
+    p.send("\xe2\x95\x94\xe2\x95\x90 box\x1b[21~N\rpage.scr\r");  // "╔═ box", F10, N, name
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  }
+  std::ifstream in(dir.path() / "page.scr", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 1968u);
+  EXPECT_EQ(bytes.substr(0, 8), "\xc9\xcd box  ");
+  EXPECT_EQ(bytes.substr(80, 4), "\r\n  ");
+
+  Program again({"page.scr"}, dir.path().string());
+  ASSERT_TRUE(started_up(again));
+  ASSERT_TRUE(again.wait_for([&] { return again.row_starts(1, "╔═ box "); }))
+      << again.screen().row_text(1);
+  EXPECT_EQ(again.screen().cursor_row(), 1);
+  EXPECT_EQ(again.screen().cursor_col(), 1);
+}
+
+TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "marker-file.txt") << "x";
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("page");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "page "); }));
+  p.send("\x1bOQ");  // F2: the File menu
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
+  p.send("\x1bOS");  // F4: the listing
+  auto listing_shown = [&] {
+    bool marker = false;
+    for (int r = 1; r <= 24; ++r) marker |= vt.row_text(r).find("marker-file.txt") != std::string::npos;
+    return marker && vt.row_text(24, 19, 52) == "Press any key to return to Vistrel";
+  };
+  ASSERT_TRUE(p.wait_for(listing_shown, 10000)) << vt.row_text(1) << "\n" << vt.row_text(24);
+  EXPECT_FALSE(vt.alt_screen());  // the listing is left where the command wrote it
+  p.send("x");
+  ASSERT_TRUE(p.wait_for([&] {
+    return p.row_starts(1, "page ") && vt.row_text(25).rfind("1Help   2Save   3Load   4Dir", 0) == 0;
+  })) << vt.row_text(1) << "\n" << vt.row_text(25);
+  EXPECT_TRUE(vt.alt_screen());
+  for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
+  p.send("\x1b[21~");  // F10 in the menu: back to the editor
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+}
+
+TEST(Terminal, DrawnBoxAndLineReadBackAsBoxGlyphs) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  // Home at (2,2), three Rights and two Downs, PgDn: a single box from (2,2) to (4,5).
+  p.send("\x1b[B\x1b[C\x1b[H\x1b[C\x1b[C\x1b[C\x1b[B\x1b[B\x1b[6~");
+  ASSERT_TRUE(p.wait_for([&] {
+    return vt.row_text(2, 2, 5) == "┌──┐" && vt.row_text(3, 2, 5) == "│  │" &&
+           vt.row_text(4, 2, 5) == "└──┘";
+  })) << vt.row_text(2) << "\n" << vt.row_text(3) << "\n" << vt.row_text(4);
+  // Line draw: F6, pen down with F3, Right three times on row 10 from column 1.
+  p.send("\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r");
+  p.send("\x1b[17~\x1bOR\x1b[C\x1b[C\x1b[C");
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(11, 1, 3) == "───"; })) << vt.row_text(11);
+  p.send("\x1b[21~");  // F10 leaves line draw
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+}
+
+TEST(Terminal, GraphicsModeLabelsAndATypedGraphicsCharacter) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("\x1b[19~");  // F8: graphics mode, set 1
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 8) == "1  ┌    "; })) << vt.row_text(25);
+  p.send("\x1bOP");  // F1 types the first character of the set
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "┌ "); })) << vt.row_text(1);
+  p.send("\x1b");  // Esc: back to text mode
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_TRUE(p.row_starts(1, "┌ "));
+}

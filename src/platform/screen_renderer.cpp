@@ -62,6 +62,15 @@ void ScreenRenderer::invalidate() {
   shown_shape_.reset();
 }
 
+void ScreenRenderer::draw_over() {
+  full_ = false;
+  notice_shown_ = false;
+  at_known_ = false;
+  reset_pen_ = true;
+  shown_visible_.reset();
+  shown_shape_.reset();
+}
+
 std::string ScreenRenderer::render(const Display& display) {
   if (too_small()) {
     bells_ = display.bell_count();
@@ -78,6 +87,11 @@ std::string ScreenRenderer::render(const Display& display) {
   }
   const bool sync = caps_.synchronized_output && (full_ || changed > kSyncThreshold);
   if (sync) out += "\x1b[?2026h";
+  if (reset_pen_ && !full_) {
+    out += "\x1b[0m";
+    pen_ = Pen{};
+  }
+  reset_pen_ = false;
   if (full_) {
     out += "\x1b[0m\x1b[H\x1b[2J";
     pen_ = Pen{};

@@ -24,6 +24,10 @@ class ScreenRenderer {
   void resize(int rows, int cols);
   // The terminal's screen is no longer known (after another program used it): repaint fully.
   void invalidate();
+  // Another program wrote over the screen and its output is to stay visible: the next frames
+  // draw only what the display changes from the frame last sent, from an unknown cursor
+  // position and rendition.
+  void draw_over();
 
   // The bytes for this frame; empty when the terminal already shows the display.
   std::string render(const Display& display);
@@ -53,6 +57,7 @@ class ScreenRenderer {
   int rows_;
   int cols_;
   bool full_ = true;  // the next frame clears and redraws everything
+  bool reset_pen_ = false;  // the next frame starts with an SGR reset
   bool notice_shown_ = false;
   std::array<Cell, kDisplayRows * kDisplayCols> frame_{};
   Pen pen_{};

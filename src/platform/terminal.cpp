@@ -92,7 +92,9 @@ void Terminal::act_on_signals(const Display& display) {
       // Stopped from outside: give the terminal back while stopped, take it again after.
       suspend();
       kill(getpid(), SIGSTOP);
-      resume();
+      modes_->enter();
+      take_input_back();
+      renderer_.invalidate();
     } else if (sig == SIGCONT) {
       // Whoever had the terminal meanwhile may have changed its modes and screen.
       modes_->reapply();
@@ -120,13 +122,22 @@ void Terminal::suspend() {
   modes_->leave();
 }
 
-void Terminal::resume() {
-  modes_->enter();
+void Terminal::take_input_back() {
   signals_->set_child_running(false);
   decoder_ = KeyDecoder{};
   keys_.clear();
-  renderer_.invalidate();
   update_size();
+}
+
+void Terminal::resume() {
+  modes_->enter_raw_only();
+  take_input_back();
+  renderer_.draw_over();
+}
+
+void Terminal::invalidate() {
+  modes_->enter();
+  renderer_.invalidate();
 }
 
 void Terminal::write_all(std::string_view bytes) {

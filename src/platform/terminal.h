@@ -30,8 +30,11 @@ class Terminal : public KeySource {
   std::optional<PcKey> next_key() override;
   void wait_idle(const Display& display) override;
   void present(const Display& display) override;
+  // Hands the terminal to a command; resume() takes it back in raw mode with the command's
+  // output left on the screen, and invalidate() returns to the full-screen page.
   void suspend() override;
   void resume() override;
+  void invalidate() override;
 
   // How long a lone Esc waits for the rest of a sequence.
   static constexpr std::chrono::milliseconds kEscTimeout{25};
@@ -41,6 +44,7 @@ class Terminal : public KeySource {
   void flush_if_due();
   void act_on_signals(const Display& display);
   void update_size();
+  void take_input_back();
   void write_all(std::string_view bytes);
 
   int in_fd_;

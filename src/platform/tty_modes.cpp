@@ -43,9 +43,16 @@ void TtyModes::write_string(const std::string& s) const {
 }
 
 void TtyModes::enter() {
+  if (!ok_) return;
+  if (!entered_) tcsetattr(in_fd_, TCSADRAIN, &raw_);
+  if (!screen_entered_) write_string(enter_);
+  entered_ = true;
+  screen_entered_ = true;
+}
+
+void TtyModes::enter_raw_only() {
   if (!ok_ || entered_) return;
   tcsetattr(in_fd_, TCSADRAIN, &raw_);
-  write_string(enter_);
   entered_ = true;
 }
 
@@ -54,12 +61,14 @@ void TtyModes::leave() {
   write_string(leave_);
   tcsetattr(in_fd_, TCSADRAIN, &saved_);
   entered_ = false;
+  screen_entered_ = false;
 }
 
 void TtyModes::reapply() {
   if (!ok_ || !entered_) return;
   tcsetattr(in_fd_, TCSADRAIN, &raw_);
   write_string(enter_);
+  screen_entered_ = true;
 }
 
 }  // namespace platform

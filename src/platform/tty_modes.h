@@ -27,6 +27,9 @@ class TtyModes {
   void leave();
   // Raw mode and the alternate screen again, after someone else may have changed them.
   void reapply();
+  // Raw mode only, on whatever screen another program left (its output stays visible); a later
+  // enter() switches to the alternate screen.
+  void enter_raw_only();
 
   const struct termios& saved() const { return saved_; }
   // What leave() writes, prepared once so a crash handler can write it as it stands.
@@ -39,6 +42,7 @@ class TtyModes {
   int out_fd_;
   bool ok_ = false;
   bool entered_ = false;
+  bool screen_entered_ = false;  // the enter string (alternate screen) has been written
   struct termios saved_ {};
   struct termios raw_ {};
   std::string enter_;
