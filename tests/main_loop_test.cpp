@@ -97,7 +97,7 @@ TEST(KeyOrder, TypedKeysAndTrappedKeysActInTheOrderPressed) {
 
 TEST(UnusedKeys, DoNothing) {
   Session s;
-  s.run("a<A-H><End><PgUp><F11><A-X><C-F1><F3><F5><F6><F8><A-Home><C-c><A-C><A-V>");
+  s.run("a<A-H><End><PgUp><F11><A-X><C-F1><F5><F6><A-Home>");
   EXPECT_EQ(s.grid_row(1), padded("a"));
   for (int r = 2; r <= 24; ++r) EXPECT_EQ(s.grid_row(r), padded(""));
   EXPECT_EQ(s.editor().cursor_col, 2);

@@ -82,6 +82,8 @@ void App::initialise() {
   ed.restore_keys = false;
   ed.ruler_text = std::string(kRulerText);
   ed.f8_label = std::string(kTextModeLabel);
+  state.graphics.current_set = 1;
+  draw::fill_graphics_sets(state.graphics);
   state.drawing.box_mark.kind = draw::BoxKind::kNone;
   clear_grids(*this);
   platform::Display& display = console.display();

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "draw/drawing_state.h"
+#include "draw/graphics_sets.h"
+#include "draw/special_box.h"
 #include "editor/grid.h"
 #include "files/files_state.h"
 #include "programmer/programmer_state.h"
@@ -15,6 +17,8 @@ namespace editor {
 struct State {
   EditorState editor;
   draw::DrawingState drawing;
+  draw::GraphicsState graphics;
+  draw::BoxSelectionState box_selection;
   files::FilesState files;
   programmer::ProgrammerState programmer;
   window::WindowSettings window;

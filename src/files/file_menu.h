@@ -10,7 +10,7 @@ class App;
 namespace files {
 
 // The command that plays the part of a paged directory listing of the current directory.
-inline const std::string kDirectoryListing = "ls -l | more";
+inline const std::string kDirectoryListing = "ls -l | more -e";
 
 void file_menu(editor::App& app);  // F2
 

@@ -1,13 +1,210 @@
-// Placeholder terminal until the terminal layer lands.
+// The terminal as key source and presenter, and the run of the program on it.
 #include "platform/terminal.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
-int run_on_terminal(const std::function<int(Console&)>&) {
-  std::fprintf(stderr, "vistrel: terminal support is not built yet\n");
-  return 1;
+Terminal::Terminal(int in_fd, int out_fd, TerminalCaps caps, TtyModes& modes,
+                   TerminalSignals& signals)
+    : in_fd_(in_fd), out_fd_(out_fd), modes_(&modes), signals_(&signals), renderer_(caps) {
+  update_size();
+}
+
+void Terminal::read_input() {
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(in_fd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) hung_up_ = true;
+    if (n <= 0) return;  // with VMIN 0, nothing waiting reads as 0
+    last_input_ = std::chrono::steady_clock::now();
+    for (const PcKey& k : decoder_.feed(std::string_view(buf, static_cast<size_t>(n)))) {
+      keys_.push_back(k);
+    }
+    if (static_cast<size_t>(n) < sizeof buf) return;
+  }
+}
+
+void Terminal::flush_if_due() {
+  if (!decoder_.has_partial()) return;
+  if (std::chrono::steady_clock::now() - last_input_ < kEscTimeout) return;
+  for (const PcKey& k : decoder_.flush()) keys_.push_back(k);
+}
+
+std::optional<PcKey> Terminal::next_key() {
+  if (keys_.empty()) {
+    read_input();
+    flush_if_due();
+  }
+  if (keys_.empty()) return std::nullopt;
+  PcKey k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+void Terminal::present(const Display& display) {
+  const std::string out = renderer_.render(display);
+  if (!out.empty()) write_all(out);  // one write() per frame
+}
+
+void Terminal::wait_idle(const Display& display) {
+  // Keys already typed are taken first: during a burst (a paste) only the last frame is drawn.
+  read_input();
+  if (!keys_.empty()) return;
+  present(display);
+  while (keys_.empty()) {
+    if (hung_up_) throw TerminalEnded{SIGHUP};
+    int timeout_ms = -1;
+    if (decoder_.has_partial()) {
+      const auto waited = std::chrono::steady_clock::now() - last_input_;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(kEscTimeout - waited);
+      timeout_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+    }
+    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, timeout_ms);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      throw TerminalEnded{SIGHUP};
+    }
+    if (ready == 0) {
+      flush_if_due();
+      continue;
+    }
+    if (fds[1].revents & POLLIN) act_on_signals(display);
+    if (fds[0].revents & POLLIN) read_input();
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hung_up_ = true;
+  }
+}
+
+void Terminal::act_on_signals(const Display& display) {
+  for (int sig : signals_->take()) {
+    if (TerminalSignals::ends_program(sig)) throw TerminalEnded{sig};
+    if (sig == SIGTSTP) {
+      // Stopped from outside: give the terminal back while stopped, take it again after.
+      suspend();
+      kill(getpid(), SIGSTOP);
+      modes_->enter();
+      take_input_back();
+      renderer_.invalidate();
+    } else if (sig == SIGCONT) {
+      // Whoever had the terminal meanwhile may have changed its modes and screen.
+      modes_->reapply();
+      renderer_.invalidate();
+    }
+    update_size();
+    present(display);
+  }
+}
+
+void Terminal::update_size() {
+  winsize ws{};
+  int rows = kDisplayRows;
+  int cols = kDisplayCols;
+  // A terminal that does not know its size (0 x 0) is taken to be the display's size.
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+  }
+  renderer_.resize(rows, cols);
+}
+
+void Terminal::suspend() {
+  signals_->set_child_running(true);
+  modes_->leave();
+}
+
+void Terminal::take_input_back() {
+  signals_->set_child_running(false);
+  decoder_ = KeyDecoder{};
+  keys_.clear();
+  update_size();
+}
+
+void Terminal::resume() {
+  modes_->enter_raw_only();
+  take_input_back();
+  renderer_.draw_over();
+}
+
+void Terminal::invalidate() {
+  modes_->enter();
+  renderer_.invalidate();
+}
+
+void Terminal::write_all(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(out_fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd out{out_fd_, POLLOUT, 0};
+      ::poll(&out, 1, -1);
+      continue;
+    }
+    if (n <= 0) {
+      hung_up_ = true;
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+int run_on_terminal(const std::function<int(Console&)>& body) {
+  const int in_fd = STDIN_FILENO;
+  if (!isatty(in_fd)) {
+    std::fprintf(stderr, "vistrel: standard input is not a terminal; run vistrel in a terminal\n");
+    return 1;
+  }
+  // The display goes where the keys come from, even when standard output is redirected.
+  int out_fd = STDOUT_FILENO;
+  int own_fd = -1;
+  if (!isatty(out_fd)) {
+    const char* name = ttyname(in_fd);
+    own_fd = name ? ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
+    if (own_fd < 0) {
+      std::fprintf(stderr, "vistrel: cannot open the terminal for output\n");
+      return 1;
+    }
+    out_fd = own_fd;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() {
+      if (fd >= 0) close(fd);
+    }
+  } closer{own_fd};
+
+  const char* term = std::getenv("TERM");
+  const TerminalCaps caps = caps_for_term(term ? term : "");
+  TtyModes modes(in_fd, out_fd, caps);
+  if (!modes.ok()) {
+    std::fprintf(stderr, "vistrel: cannot set up the terminal\n");
+    return 1;
+  }
+  TerminalSignals signals(in_fd, out_fd, modes);
+  if (!signals.ok()) {
+    std::fprintf(stderr, "vistrel: cannot set up signal handling\n");
+    return 1;
+  }
+  modes.enter();
+  Terminal terminal(in_fd, out_fd, caps, modes, signals);
+  Console console(terminal);
+  int status = 0;
+  try {
+    status = body(console);
+  } catch (const TerminalEnded& ended) {
+    status = 128 + ended.signal;
+  }
+  modes.leave();
+  return status;
 }
 
 }  // namespace platform

@@ -1,0 +1,395 @@
+// Terminal key sequences to PC keys.
+#include "platform/key_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+constexpr char kEsc = '\x1b';
+
+// One decoding step: how many bytes it used and the key they make, if any (none when the bytes
+// were a sequence that is no key, or a character code page 437 cannot show).
+struct Step {
+  size_t used = 0;
+  std::optional<PcKey> key;
+  bool overlong = false;  // the sequence goes on past the bytes used: drop the rest of it too
+};
+
+// Nothing means the bytes end in the middle of a sequence.
+using Result = std::optional<Step>;
+
+Step skip(size_t used) {
+  return Step{used, std::nullopt};
+}
+Step named(size_t used, NamedKey key, uint8_t mods) {
+  return Step{used, named_key(key, mods)};
+}
+
+// A character typed as text: the byte of a code page 437 glyph from a Unicode character. Such a
+// key has no scan code, as a character typed with Alt and the keypad has none.
+Step glyph(size_t used, char32_t c) {
+  std::optional<uint8_t> b = unicode_to_cp437(c);
+  if (!b) return skip(used);
+  return Step{used, PcKey{*b, 0, 0, 0}};
+}
+
+// A single byte below 128 as the key that sends it.
+std::optional<PcKey> byte_key(uint8_t b, uint8_t mods) {
+  if (b == 10) return named_key(NamedKey::kEnter, mods | kCtrl);  // Ctrl+Enter sends LF
+  return char_key(b, mods);
+}
+
+// The modifier parameter of xterm-style sequences: 1 + a bit mask of Shift 1, Alt 2, Ctrl 4 and
+// Meta 8 (taken as Alt). Lock bits some terminals add are no part of a PC key from a terminal.
+uint8_t mods_of(int param) {
+  if (param < 2) return 0;
+  const int bits = param - 1;
+  uint8_t mods = 0;
+  if (bits & 1) mods |= kShiftBoth;
+  if (bits & 2) mods |= kAlt;
+  if (bits & 4) mods |= kCtrl;
+  if (bits & 8) mods |= kAlt;
+  return mods;
+}
+
+// The keys of the cursor and editing block and F1 to F4 by the final byte of CSI or SS3.
+std::optional<NamedKey> key_by_final(char f) {
+  switch (f) {
+    case 'A':
+      return NamedKey::kUp;
+    case 'B':
+      return NamedKey::kDown;
+    case 'C':
+      return NamedKey::kRight;
+    case 'D':
+      return NamedKey::kLeft;
+    case 'H':
+      return NamedKey::kHome;
+    case 'F':
+      return NamedKey::kEnd;
+    case 'P':
+      return NamedKey::kF1;
+    case 'Q':
+      return NamedKey::kF2;
+    case 'R':
+      return NamedKey::kF3;
+    case 'S':
+      return NamedKey::kF4;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The keys of "CSI n ~" (VT220, xterm, rxvt, Linux console). 25 to 34 are what the Linux
+// console and rxvt send for Shift+F3 to Shift+F10.
+struct TildeKey {
+  int number;
+  NamedKey key;
+  uint8_t mods;
+};
+constexpr std::array<TildeKey, 28> kTildeKeys = {{
+    {1, NamedKey::kHome, 0},         {2, NamedKey::kIns, 0},
+    {3, NamedKey::kDel, 0},          {4, NamedKey::kEnd, 0},
+    {5, NamedKey::kPgUp, 0},         {6, NamedKey::kPgDn, 0},
+    {7, NamedKey::kHome, 0},         {8, NamedKey::kEnd, 0},
+    {11, NamedKey::kF1, 0},          {12, NamedKey::kF2, 0},
+    {13, NamedKey::kF3, 0},          {14, NamedKey::kF4, 0},
+    {15, NamedKey::kF5, 0},          {17, NamedKey::kF6, 0},
+    {18, NamedKey::kF7, 0},          {19, NamedKey::kF8, 0},
+    {20, NamedKey::kF9, 0},          {21, NamedKey::kF10, 0},
+    {23, NamedKey::kF11, 0},         {24, NamedKey::kF12, 0},
+    {25, NamedKey::kF3, kShiftBoth}, {26, NamedKey::kF4, kShiftBoth},
+    {28, NamedKey::kF5, kShiftBoth}, {29, NamedKey::kF6, kShiftBoth},
+    {31, NamedKey::kF7, kShiftBoth}, {32, NamedKey::kF8, kShiftBoth},
+    {33, NamedKey::kF9, kShiftBoth}, {34, NamedKey::kF10, kShiftBoth},
+}};
+
+// A key given by its Unicode code point and modifiers (CSI u, and xterm's CSI 27 ; m ; c ~).
+std::optional<PcKey> codepoint_key(int cp, uint8_t mods) {
+  switch (cp) {
+    case 27:
+      return named_key(NamedKey::kEsc, mods);
+    case 13:
+      return named_key(NamedKey::kEnter, mods);
+    case 9:
+      return named_key(NamedKey::kTab, mods);
+    case 8:
+    case 127:
+      return named_key(NamedKey::kBackspace, mods);
+    default:
+      break;
+  }
+  if (cp < 0) return std::nullopt;
+  if (cp < 128) {
+    auto ch = static_cast<uint8_t>(cp);
+    if ((mods & kShiftBoth) && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 32);
+    return byte_key(ch, mods);
+  }
+  return glyph(0, static_cast<char32_t>(cp)).key;
+}
+
+// Numeric parameters of a CSI sequence: the first sub-parameter of each, -1 where omitted.
+std::vector<int> parse_params(std::string_view text) {
+  std::vector<int> params;
+  int value = -1;
+  bool in_sub = false;
+  for (char c : text) {
+    if (c == ';') {
+      params.push_back(value);
+      value = -1;
+      in_sub = false;
+    } else if (c == ':') {
+      in_sub = true;
+    } else if (c >= '0' && c <= '9' && !in_sub) {
+      value = value < 0 ? 0 : value;
+      if (value < 1000000) value = value * 10 + (c - '0');
+    }
+  }
+  params.push_back(value);
+  return params;
+}
+
+int param(const std::vector<int>& params, size_t i) {
+  return i < params.size() ? params[i] : -1;
+}
+
+bool is_final(char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+
+// A sequence that has not ended in the bytes there are: dropped with the rest of it when it has
+// grown longer than any key's sequence (decided on its first bytes alone, so it does not matter
+// how the bytes arrived), dropped when no more bytes will come, otherwise kept for later.
+Result unfinished(std::string_view s, bool final) {
+  if (s.size() >= KeyDecoder::kMaxSequence) return Step{KeyDecoder::kMaxSequence, {}, true};
+  if (final) return skip(s.size());
+  return std::nullopt;
+}
+
+std::optional<PcKey> csi_key(std::string_view params_text, std::string_view between, char f,
+                             uint8_t extra) {
+  if (!params_text.empty() && params_text[0] >= '<' && params_text[0] <= '?') return std::nullopt;
+  if (!between.empty()) return std::nullopt;
+  const std::vector<int> p = parse_params(params_text);
+  const uint8_t mods = static_cast<uint8_t>(mods_of(param(p, 1)) | extra);
+  if (std::optional<NamedKey> key = key_by_final(f)) return named_key(*key, mods);
+  switch (f) {
+    case 'Z':
+      return named_key(NamedKey::kTab, mods | kShiftBoth);
+    case 'a':
+      return named_key(NamedKey::kUp, extra | kShiftBoth);  // rxvt Shift+arrows
+    case 'b':
+      return named_key(NamedKey::kDown, extra | kShiftBoth);
+    case 'c':
+      return named_key(NamedKey::kRight, extra | kShiftBoth);
+    case 'd':
+      return named_key(NamedKey::kLeft, extra | kShiftBoth);
+    case 'u':
+      return codepoint_key(param(p, 0), mods);
+    case '~':
+    case '$':
+    case '^':
+    case '@':
+      break;
+    default:
+      return std::nullopt;
+  }
+  const int number = param(p, 0);
+  if (f == '~' && number == 27 && p.size() >= 3) return codepoint_key(param(p, 2), mods);
+  // rxvt marks the modifiers by the final byte: $ Shift, ^ Ctrl, @ Ctrl+Shift.
+  uint8_t key_mods = mods;
+  if (f == '$') key_mods = extra | kShiftBoth;
+  if (f == '^') key_mods = extra | kCtrl;
+  if (f == '@') key_mods = extra | kCtrl | kShiftBoth;
+  for (const TildeKey& t : kTildeKeys) {
+    if (t.number == number) return named_key(t.key, key_mods | t.mods);
+  }
+  return std::nullopt;
+}
+
+Result parse_utf8(std::string_view s, bool final) {
+  const auto lead = static_cast<uint8_t>(s[0]);
+  size_t len = 0;
+  char32_t c = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    len = 2;
+    c = lead & 0x1f;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    len = 3;
+    c = lead & 0x0f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    len = 4;
+    c = lead & 0x07;
+  } else {
+    return skip(1);  // a stray continuation byte or a lead no character starts with
+  }
+  for (size_t i = 1; i < len; ++i) {
+    if (i >= s.size()) {
+      if (final) return skip(s.size());
+      return std::nullopt;
+    }
+    const auto b = static_cast<uint8_t>(s[i]);
+    if ((b & 0xc0) != 0x80) return skip(i);  // broken off: the next byte starts afresh
+    c = (c << 6) | (b & 0x3f);
+  }
+  const bool overlong = (len == 3 && c < 0x800) || (len == 4 && c < 0x10000);
+  if (overlong || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) return skip(len);
+  return glyph(len, c);
+}
+
+// s starts with ESC [.
+Result parse_csi(std::string_view s, bool final, uint8_t extra) {
+  if (s.size() == 2) {
+    if (final) return Step{2, char_key('[', kAlt | extra)};
+    return std::nullopt;
+  }
+  if (s[2] == '[') {  // Linux console: ESC [ [ A to E are F1 to F5
+    if (s.size() == 3) {
+      if (final) return skip(3);
+      return std::nullopt;
+    }
+    const char f = s[3];
+    if (!is_final(f)) return skip(3);
+    if (f >= 'A' && f <= 'E') {
+      return named(4, static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + (f - 'A')), extra);
+    }
+    return skip(4);
+  }
+  const size_t end = std::min(s.size(), KeyDecoder::kMaxSequence);
+  size_t j = 2;
+  while (j < end && s[j] >= 0x30 && s[j] <= 0x3f) ++j;
+  const size_t params_end = j;
+  // '$' right after the parameters is rxvt's Shift mark, taken as the final byte.
+  if (j < end && s[j] == '$') {
+    return Step{j + 1, csi_key(s.substr(2, params_end - 2), {}, '$', extra)};
+  }
+  while (j < end && s[j] >= 0x20 && s[j] <= 0x2f) ++j;
+  if (j == end) return unfinished(s, final);
+  if (!is_final(s[j])) return skip(j);  // broken off by a byte no sequence holds
+  return Step{j + 1, csi_key(s.substr(2, params_end - 2), s.substr(params_end, j - params_end),
+                             s[j], extra)};
+}
+
+// s starts with ESC O.
+Result parse_ss3(std::string_view s, bool final, uint8_t extra) {
+  if (s.size() == 2) {
+    if (final) return Step{2, char_key('O', kAlt | extra)};
+    return std::nullopt;
+  }
+  const size_t end = std::min(s.size(), KeyDecoder::kMaxSequence);
+  size_t j = 2;
+  while (j < end && ((s[j] >= '0' && s[j] <= '9') || s[j] == ';')) ++j;
+  if (j == end) return unfinished(s, final);
+  const char f = s[j];
+  if (!is_final(f)) {
+    if (j == 2) return Step{2, char_key('O', kAlt | extra)};
+    return skip(j);
+  }
+  const std::vector<int> p = parse_params(s.substr(2, j - 2));
+  const uint8_t mods = static_cast<uint8_t>(mods_of(p.back()) | extra);
+  const size_t used = j + 1;
+  if (std::optional<NamedKey> key = key_by_final(f)) return named(used, *key, mods);
+  if (f >= 'a' && f <= 'd') {  // rxvt Ctrl+arrows
+    static constexpr std::array<NamedKey, 4> kArrows = {NamedKey::kUp, NamedKey::kDown,
+                                                        NamedKey::kRight, NamedKey::kLeft};
+    return named(used, kArrows[static_cast<size_t>(f - 'a')], mods | kCtrl);
+  }
+  if (f == 'M') return named(used, NamedKey::kEnter, mods);
+  // The keypad in application mode: * + , - . / then 0 to 9, and =.
+  static constexpr std::string_view kKeypad = "*+,-./0123456789";
+  if (f >= 'j' && f <= 'y')
+    return Step{used, byte_key(static_cast<uint8_t>(kKeypad[static_cast<size_t>(f - 'j')]), mods)};
+  if (f == 'X') return Step{used, byte_key('=', mods)};
+  return skip(used);
+}
+
+Result parse_one(std::string_view s, bool final);
+
+// s starts with ESC.
+Result parse_escape(std::string_view s, bool final) {
+  if (s.size() == 1) {
+    if (final) return named(1, NamedKey::kEsc, 0);
+    return std::nullopt;
+  }
+  const char c = s[1];
+  if (c == '[') return parse_csi(s, final, 0);
+  if (c == 'O') return parse_ss3(s, final, 0);
+  if (c == kEsc) {
+    // ESC ESC [ ... and ESC ESC O ...: a sequence key held with Alt (rxvt, and xterm's
+    // metaSendsEscape). ESC ESC with anything else is Esc, then a fresh start at the second ESC.
+    if (s.size() == 2) {
+      if (final) return named(1, NamedKey::kEsc, 0);
+      return std::nullopt;
+    }
+    Result inner;
+    if (s[2] == '[')
+      inner = parse_csi(s.substr(1), final, kAlt);
+    else if (s[2] == 'O')
+      inner = parse_ss3(s.substr(1), final, kAlt);
+    else
+      return named(1, NamedKey::kEsc, 0);
+    if (!inner) return std::nullopt;
+    inner->used += 1;
+    return inner;
+  }
+  const auto b = static_cast<uint8_t>(c);
+  if (b < 0x80) return Step{2, byte_key(b, kAlt)};
+  // Alt with a non-ASCII character: a PC has no such key, so the character is typed.
+  Result inner = parse_utf8(s.substr(1), final);
+  if (!inner) return std::nullopt;
+  inner->used += 1;
+  return inner;
+}
+
+Result parse_one(std::string_view s, bool final) {
+  const auto b = static_cast<uint8_t>(s[0]);
+  if (b == 0x1b) return parse_escape(s, final);
+  if (b < 0x80) return Step{1, byte_key(b, 0)};
+  return parse_utf8(s, final);
+}
+
+}  // namespace
+
+std::vector<PcKey> KeyDecoder::decode(bool final) {
+  std::vector<PcKey> keys;
+  const std::string_view s = pending_;
+  size_t pos = 0;
+  while (pos < s.size()) {
+    if (dropping_) {
+      // The rest of an over-long sequence: parameter and intermediate bytes, then its final.
+      const char c = s[pos];
+      if (c >= 0x20 && c <= 0x3f) {
+        ++pos;
+        continue;
+      }
+      dropping_ = false;
+      if (is_final(c)) ++pos;
+      continue;
+    }
+    Result step = parse_one(s.substr(pos), final);
+    if (!step) break;
+    pos += step->used;
+    dropping_ = step->overlong;
+    if (step->key) keys.push_back(*step->key);
+  }
+  pending_.erase(0, pos);
+  return keys;
+}
+
+std::vector<PcKey> KeyDecoder::feed(std::string_view bytes) {
+  pending_.append(bytes);
+  return decode(false);
+}
+
+std::vector<PcKey> KeyDecoder::flush() {
+  std::vector<PcKey> keys = decode(true);
+  dropping_ = false;  // after a pause, whatever comes is new
+  return keys;
+}
+
+}  // namespace platform

@@ -1,0 +1,447 @@
+// The real program in a pseudo-terminal, read back through a terminal emulator.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "harness.h"
+#include "vterm_screen.h"
+
+namespace {
+
+using testing_support::VtScreen;
+
+constexpr int kWaitMs = 5000;
+
+const std::string kSoftKeys =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+
+// Runs the program on the slave side of a pseudo-terminal and keeps a screen of what it wrote.
+class Program {
+ public:
+  explicit Program(const char* term = "xterm-256color", int rows = 25, int cols = 80,
+                   std::vector<std::string> args = {}, std::string dir = {})
+      : vt_(rows, cols) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    std::vector<char*> argv{const_cast<char*>(VISTREL_BINARY)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+    if (pid_ == 0) {
+      setenv("TERM", term, 1);
+      rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+      if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+      execv(VISTREL_BINARY, argv.data());
+      _exit(127);
+    }
+  }
+  // The program with command-line arguments, run in a directory of the test's.
+  Program(std::vector<std::string> args, std::string dir)
+      : Program("xterm-256color", 25, 80, std::move(args), std::move(dir)) {}
+  ~Program() {
+    if (pid_ > 0 && !status_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  bool started() const { return pid_ > 0 && master_ >= 0; }
+  pid_t pid() const { return pid_; }
+  VtScreen& screen() { return vt_; }
+  int master() const { return master_; }
+
+  void send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      ssize_t n = ::write(master_, bytes.data(), bytes.size());
+      if (n <= 0) return;
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+  }
+
+  // Reads the program's output until done() holds or the time is up.
+  bool wait_for(const std::function<bool()>& done, int timeout_ms = kWaitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !read_some(static_cast<int>(left.count()))) return done();
+    }
+    return true;
+  }
+
+  // Waits for the program to end, reading what it writes on the way out.
+  std::optional<int> wait_exit(int timeout_ms = kWaitMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!status_) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+        break;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      if (!read_some(std::min<int>(50, static_cast<int>(left.count())))) {
+        pollfd none{-1, 0, 0};
+        poll(&none, 0, 10);
+      }
+    }
+    while (read_some(50)) {
+    }
+    return status_;
+  }
+
+  // The terminal modes the program has set, as seen from the master side.
+  termios modes() const {
+    termios t{};
+    tcgetattr(master_, &t);
+    return t;
+  }
+
+  bool row_starts(int row, std::string_view text) { return vt_.row_text(row).rfind(text, 0) == 0; }
+
+ private:
+  bool read_some(int timeout_ms) {
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, timeout_ms) <= 0) return false;
+    char buf[8192];
+    ssize_t n = ::read(master_, buf, sizeof buf);
+    if (n <= 0) return false;
+    vt_.feed(std::string_view(buf, static_cast<size_t>(n)));
+    return true;
+  }
+
+  VtScreen vt_;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+bool started_up(Program& p) {
+  return p.wait_for([&] { return p.screen().row_text(25) == kSoftKeys; });
+}
+
+TEST(Terminal, StartsFullScreenWithTheSoftKeyLineInReverseVideo) {
+  Program p;
+  ASSERT_TRUE(p.started());
+  ASSERT_TRUE(started_up(p)) << p.screen().row_text(25);
+  VtScreen& vt = p.screen();
+  EXPECT_TRUE(vt.alt_screen());
+  EXPECT_TRUE(vt.cell(25, 2).attrs.reverse);  // "Help"
+  EXPECT_TRUE(vt.cell(25, 7).attrs.reverse);
+  EXPECT_FALSE(vt.cell(25, 1).attrs.reverse);  // the key number
+  EXPECT_FALSE(vt.cell(25, 8).attrs.reverse);
+  EXPECT_TRUE(vt.cell(25, 76).attrs.reverse);  // "Exit" after the two-column "10"
+  EXPECT_FALSE(vt.cell(1, 1).attrs.reverse);
+  const VTermScreenCell page = vt.cell(1, 1);
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_FG(&page.fg));  // the page in the user's own colours
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&page.bg));
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
+  EXPECT_TRUE(vt.cursor_visible());
+  EXPECT_EQ(vt.cursor_shape(), VTERM_PROP_CURSORSHAPE_BLOCK);
+  EXPECT_EQ(vt.cursor_row(), 1);
+  EXPECT_EQ(vt.cursor_col(), 1);
+
+  // Raw mode: no signals, no flow control, no CR translation, no output processing.
+  const termios t = p.modes();
+  EXPECT_FALSE(t.c_lflag & ISIG);
+  EXPECT_FALSE(t.c_lflag & ICANON);
+  EXPECT_FALSE(t.c_lflag & ECHO);
+  EXPECT_FALSE(t.c_iflag & IXON);
+  EXPECT_FALSE(t.c_iflag & ICRNL);
+  EXPECT_FALSE(t.c_oflag & OPOST);
+}
+
+TEST(Terminal, KeysArriveAsThePcKeysTheyAre) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("Hello");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "Hello "); })) << vt.row_text(1);
+  EXPECT_EQ(vt.cursor_col(), 6);
+
+  // Ctrl+Home is a key of its own: it types nothing.
+  p.send("\x1b[1;5H");
+  p.send("Z");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "HelloZ "); })) << vt.row_text(1);
+
+  // Ctrl+Q, Ctrl+C and Ctrl+S reach the program as keys, neither signals nor flow control:
+  // Ctrl+Q types its character, Ctrl+C centres the row, Ctrl+S erases to the right.
+  const std::string centred = std::string(36, ' ') + "HelloZ◄ ";
+  p.send("\x11\x03");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, centred); })) << vt.row_text(1);
+  p.send("\x13\r");
+  p.send("after");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after "); })) << vt.row_text(2);
+
+  // Alt+Ins opens a row at the cursor's row: "after" moves down; Alt+Del closes it again.
+  p.send("\x1b[2;3~");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "after ") && p.row_starts(2, "  "); }));
+  EXPECT_TRUE(p.row_starts(1, centred));
+  p.send("\x1b[3;3~");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after "); })) << vt.row_text(2);
+
+  // Esc on its own types character 27, shown as its glyph, never as a raw ESC.
+  p.send("\x1b");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after← "); })) << vt.row_text(2);
+  p.send("!");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after←! "); })) << vt.row_text(2);
+  EXPECT_EQ(vt.cursor_row(), 2);
+  EXPECT_EQ(vt.cursor_col(), 8);
+
+  // UTF-8 text is typed as its code page 437 characters.
+  p.send("╔═╗");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "after←!╔═╗ "); })) << vt.row_text(2);
+  EXPECT_TRUE(p.row_starts(25, "1Help"));
+}
+
+TEST(Terminal, ExitQuestionInItsColoursThenTheTerminalIsGivenBack) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("\x1b[21~");  // F10
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 30, 51) == "│Have You Saved (Y/N):"; }))
+      << vt.row_text(22);
+  for (int col : {30, 31, 45, 58}) {
+    const VTermScreenCell c = vt.cell(22, col);
+    ASSERT_TRUE(VTERM_COLOR_IS_INDEXED(&c.fg) && VTERM_COLOR_IS_INDEXED(&c.bg)) << col;
+    EXPECT_EQ(c.fg.indexed.idx, 11) << "yellow, column " << col;
+    EXPECT_EQ(c.bg.indexed.idx, 4) << "blue, column " << col;
+  }
+  EXPECT_EQ(vt.row_text(21, 30, 58), "┌───────────────────────────┐");
+  EXPECT_EQ(vt.cursor_row(), 22);
+  EXPECT_EQ(vt.cursor_col(), 52);
+  EXPECT_EQ(vt.cursor_shape(), VTERM_PROP_CURSORSHAPE_UNDERLINE);
+
+  p.send("Y\r");
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status.has_value());
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  EXPECT_FALSE(vt.alt_screen());
+  EXPECT_TRUE(vt.cursor_visible());
+  const termios t = p.modes();
+  EXPECT_TRUE(t.c_lflag & ICANON);
+  EXPECT_TRUE(t.c_lflag & ISIG);
+  EXPECT_TRUE(t.c_lflag & ECHO);
+}
+
+TEST(Terminal, WorksUnderEachTerminalType) {
+  struct Case {
+    const char* term;
+    bool bright_as_bold;  // 8-colour terminals show bright yellow as bold brown
+    bool alt_screen;
+  };
+  for (const Case c : {Case{"xterm-256color", false, true}, Case{"tmux-256color", false, true},
+                       Case{"screen", true, true}, Case{"linux", true, false}}) {
+    Program p(c.term);
+    ASSERT_TRUE(started_up(p)) << c.term << ": " << p.screen().row_text(25);
+    VtScreen& vt = p.screen();
+    EXPECT_EQ(vt.alt_screen(), c.alt_screen) << c.term;
+    EXPECT_TRUE(vt.cell(25, 2).attrs.reverse) << c.term;
+    p.send("Hi[1;5H[2;3~");  // Ctrl+Home, then Alt+Ins moves the row down
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "Hi "); })) << c.term;
+    p.send("[21~");
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(22, std::string(29, ' ') + "│Have"); }))
+        << c.term;
+    const VTermScreenCell h = vt.cell(22, 31);
+    ASSERT_TRUE(VTERM_COLOR_IS_INDEXED(&h.fg)) << c.term;
+    EXPECT_EQ(h.fg.indexed.idx, c.bright_as_bold ? 3 : 11) << c.term;
+    EXPECT_EQ(h.attrs.bold, c.bright_as_bold) << c.term;
+    EXPECT_EQ(h.bg.indexed.idx, 4) << c.term;
+    p.send("y\r");
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << c.term;
+    EXPECT_FALSE(vt.alt_screen()) << c.term;
+    EXPECT_TRUE(vt.cursor_visible()) << c.term;
+    EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.term;
+  }
+}
+
+TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
+  struct Case {
+    int sig;
+    bool ends_in_order;  // exit status 128 + signal; otherwise killed by the signal itself
+  };
+  for (const Case c : {Case{SIGTERM, true}, Case{SIGHUP, true}, Case{SIGINT, true},
+                       Case{SIGQUIT, true}, Case{SIGSEGV, false}, Case{SIGABRT, false}}) {
+    Program p;
+    ASSERT_TRUE(started_up(p)) << c.sig;
+    ASSERT_TRUE(p.screen().alt_screen());
+    kill(p.pid(), c.sig);
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status.has_value()) << c.sig;
+    if (c.ends_in_order) {
+      ASSERT_TRUE(WIFEXITED(*status)) << c.sig;
+      EXPECT_EQ(WEXITSTATUS(*status), 128 + c.sig);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(*status)) << c.sig;
+      EXPECT_EQ(WTERMSIG(*status), c.sig);
+    }
+    EXPECT_FALSE(p.screen().alt_screen()) << c.sig;
+    EXPECT_TRUE(p.screen().cursor_visible()) << c.sig;
+    EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.sig;
+  }
+}
+
+TEST(Terminal, ResizingBelowTheDisplayShowsANoticeThenThePageAgain) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  p.send("kept");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "kept"); }));
+  winsize small{};
+  small.ws_row = 20;
+  small.ws_col = 70;
+  p.screen().resize(20, 70);
+  ioctl(p.master(), TIOCSWINSZ, &small);
+  ASSERT_TRUE(p.wait_for([&] {
+    return p.row_starts(1, "Please make the window at least 80 x 25");
+  })) << p.screen().row_text(1);
+
+  winsize large{};
+  large.ws_row = 30;
+  large.ws_col = 100;
+  p.screen().resize(30, 100);
+  ioctl(p.master(), TIOCSWINSZ, &large);
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "kept "); })) << p.screen().row_text(1);
+  ASSERT_TRUE(p.wait_for([&] { return p.screen().row_text(25, 1, 80) == kSoftKeys; }));
+  EXPECT_EQ(p.screen().row_text(26), std::string(100, ' '));
+  EXPECT_EQ(p.screen().row_text(1, 81, 100), std::string(20, ' '));
+}
+
+TEST(Terminal, WithoutATerminalItSaysSoAndFails) {
+  FILE* out = popen(VISTREL_BINARY " </dev/null 2>&1", "r");
+  ASSERT_NE(out, nullptr);
+  std::string text;
+  char buf[256];
+  while (size_t n = fread(buf, 1, sizeof buf, out)) text.append(buf, n);
+  const int status = pclose(out);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(text.find("not a terminal"), std::string::npos) << text;
+}
+
+}  // namespace
+
+TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
+  testing_support::TempDir dir;
+  {
+    Program p({}, dir.path().string());
+    ASSERT_TRUE(started_up(p));
+    p.send("\xe2\x95\x94\xe2\x95\x90 box\x1b[21~N\rpage.scr\r");  // "╔═ box", F10, N, name
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  }
+  std::ifstream in(dir.path() / "page.scr", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 1968u);
+  EXPECT_EQ(bytes.substr(0, 8), "\xc9\xcd box  ");
+  EXPECT_EQ(bytes.substr(80, 4), "\r\n  ");
+
+  Program again({"page.scr"}, dir.path().string());
+  ASSERT_TRUE(started_up(again));
+  ASSERT_TRUE(again.wait_for([&] { return again.row_starts(1, "╔═ box "); }))
+      << again.screen().row_text(1);
+  EXPECT_EQ(again.screen().cursor_row(), 1);
+  EXPECT_EQ(again.screen().cursor_col(), 1);
+}
+
+TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "marker-file.txt") << "x";
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("page");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "page "); }));
+  p.send("\x1bOQ");  // F2: the File menu
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
+  p.send("\x1bOS");  // F4: the listing
+  auto listing_shown = [&] {
+    bool marker = false;
+    for (int r = 1; r <= 24; ++r) marker |= vt.row_text(r).find("marker-file.txt") != std::string::npos;
+    return marker && vt.row_text(24, 19, 52) == "Press any key to return to Vistrel";
+  };
+  ASSERT_TRUE(p.wait_for(listing_shown, 10000)) << vt.row_text(1) << "\n" << vt.row_text(24);
+  EXPECT_FALSE(vt.alt_screen());  // the listing is left where the command wrote it
+  p.send("x");
+  ASSERT_TRUE(p.wait_for([&] {
+    return p.row_starts(1, "page ") && vt.row_text(25).rfind("1Help   2Save   3Load   4Dir", 0) == 0;
+  })) << vt.row_text(1) << "\n" << vt.row_text(25);
+  EXPECT_TRUE(vt.alt_screen());
+  for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
+  p.send("\x1b[21~");  // F10 in the menu: back to the editor
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+}
+
+TEST(Terminal, DrawnBoxAndLineReadBackAsBoxGlyphs) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  // Home at (2,2), three Rights and two Downs, PgDn: a single box from (2,2) to (4,5).
+  p.send("\x1b[B\x1b[C\x1b[H\x1b[C\x1b[C\x1b[C\x1b[B\x1b[B\x1b[6~");
+  ASSERT_TRUE(p.wait_for([&] {
+    return vt.row_text(2, 2, 5) == "┌──┐" && vt.row_text(3, 2, 5) == "│  │" &&
+           vt.row_text(4, 2, 5) == "└──┘";
+  })) << vt.row_text(2) << "\n" << vt.row_text(3) << "\n" << vt.row_text(4);
+  // Line draw: F6, pen down with F3, Right three times on row 10 from column 1.
+  p.send("\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r");
+  p.send("\x1b[17~\x1bOR\x1b[C\x1b[C\x1b[C");
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(11, 1, 3) == "───"; })) << vt.row_text(11);
+  p.send("\x1b[21~");  // F10 leaves line draw
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+}
+
+TEST(Terminal, GraphicsModeLabelsAndATypedGraphicsCharacter) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("\x1b[19~");  // F8: graphics mode, set 1
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 8) == "1  ┌    "; })) << vt.row_text(25);
+  p.send("\x1bOP");  // F1 types the first character of the set
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "┌ "); })) << vt.row_text(1);
+  p.send("\x1b");  // Esc: back to text mode
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_TRUE(p.row_starts(1, "┌ "));
+}
+
+TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
+  testing_support::TempDir dir;
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("Hello\r  World\x1bOS");  // the page, then F4
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(5, 5, 23) == "Number Lines (y/n):"; }))
+      << vt.row_text(5);
+  EXPECT_EQ(vt.row_text(25),
+            "1Help   2Preset 3       4       5       6       7       8       9       10Main  ");
+  p.send("y\r100\r10\ry\rPut(^,1,\r)\r0\ry\ry\r");
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(21, 31, 39) == "Filename:"; }))
+      << vt.row_text(21);
+  p.send("OUT.BAS\r");
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys && p.row_starts(2, "  World "); }))
+      << vt.row_text(25);
+  std::ifstream in(dir.path() / "OUT.BAS", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, " 100 Put( 1,1,\"Hello\")\r\n 110 Put( 2,1,\"  World\")\r\n");
+}

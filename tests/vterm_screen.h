@@ -1,0 +1,109 @@
+// A terminal emulator screen for tests: bytes in, cells, colours and cursor out.
+#pragma once
+
+#include <vterm.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace testing_support {
+
+class VtScreen {
+ public:
+  VtScreen(int rows, int cols) : rows_(rows), cols_(cols) {
+    vt_ = vterm_new(rows, cols);
+    vterm_set_utf8(vt_, 1);
+    screen_ = vterm_obtain_screen(vt_);
+    vterm_screen_enable_altscreen(screen_, 1);
+    callbacks_.settermprop = &VtScreen::on_prop;
+    callbacks_.bell = &VtScreen::on_bell;
+    vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_reset(screen_, 1);
+  }
+  ~VtScreen() { vterm_free(vt_); }
+  VtScreen(const VtScreen&) = delete;
+  VtScreen& operator=(const VtScreen&) = delete;
+
+  void feed(std::string_view bytes) {
+    vterm_input_write(vt_, bytes.data(), bytes.size());
+    vterm_screen_flush_damage(screen_);
+  }
+  void resize(int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+    vterm_set_size(vt_, rows, cols);
+  }
+
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+
+  // 1-based.
+  VTermScreenCell cell(int row, int col) const {
+    VTermScreenCell c{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &c);
+    return c;
+  }
+  char32_t ch(int row, int col) const {
+    const char32_t c = cell(row, col).chars[0];
+    return c == 0 ? U' ' : c;
+  }
+  std::string row_text(int row, int from = 1, int to = 0) const {
+    std::string out;
+    for (int c = from; c <= (to ? to : cols_); ++c) platform::append_utf8(out, ch(row, c));
+    return out;
+  }
+  // Cursor position, 1-based.
+  int cursor_row() const { return cursor().row + 1; }
+  int cursor_col() const { return cursor().col + 1; }
+  bool cursor_visible() const { return cursor_visible_; }
+  int cursor_shape() const { return cursor_shape_; }
+  bool cursor_blink() const { return cursor_blink_; }
+  bool alt_screen() const { return alt_screen_; }
+  int bells() const { return bells_; }
+
+ private:
+  VTermPos cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos;
+  }
+  static int on_prop(VTermProp prop, VTermValue* val, void* user) {
+    auto* self = static_cast<VtScreen*>(user);
+    switch (prop) {
+      case VTERM_PROP_CURSORVISIBLE:
+        self->cursor_visible_ = val->boolean;
+        break;
+      case VTERM_PROP_CURSORSHAPE:
+        self->cursor_shape_ = val->number;
+        break;
+      case VTERM_PROP_CURSORBLINK:
+        self->cursor_blink_ = val->boolean;
+        break;
+      case VTERM_PROP_ALTSCREEN:
+        self->alt_screen_ = val->boolean;
+        break;
+      default:
+        break;
+    }
+    return 1;
+  }
+  static int on_bell(void* user) {
+    ++static_cast<VtScreen*>(user)->bells_;
+    return 1;
+  }
+
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  VTermScreenCallbacks callbacks_{};
+  int rows_;
+  int cols_;
+  bool cursor_visible_ = true;
+  int cursor_shape_ = VTERM_PROP_CURSORSHAPE_BLOCK;
+  bool cursor_blink_ = true;
+  bool alt_screen_ = false;
+  int bells_ = 0;
+};
+
+}  // namespace testing_support
