@@ -439,8 +439,9 @@ TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(21, 31, 39) == "Filename:"; }))
       << vt.row_text(21);
   p.send("OUT.BAS\r");
-  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys && p.row_starts(2, "  World "); }))
-      << vt.row_text(25);
+  ASSERT_TRUE(p.wait_for([&] {
+    return vt.row_text(25) == kSoftKeys && p.row_starts(2, "  World ");
+  })) << vt.row_text(25);
   std::ifstream in(dir.path() / "OUT.BAS", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, " 100 Put( 1,1,\"Hello\")\r\n 110 Put( 2,1,\"  World\")\r\n");
