@@ -120,8 +120,10 @@ TEST(Presets, FiveDigitStartNumberKeepsItsFirstFourDigits) {
   {
     ProgramRun p(f.services);
     p.run("<F4>" + answers({"y", "12345", "1", "y", "", "", "0", "n", "y"}) +
-          "<F2><Enter>S10<Enter>five digits<Enter>");
+          "<F2><Enter>S10<Enter>" + std::string(40, 'd') + "cut off<Enter>");
   }
+  EXPECT_EQ(file_bytes(f.presets()).substr(1593, 40), std::string(40, 'd'));
+  EXPECT_EQ(file_bytes(f.presets()).substr(1593 + 40, 2), std::string("\1\0", 2));
   EXPECT_EQ(file_bytes(f.presets()).substr(1593 + 42, 5), " 1234");
   ProgramRun p(f.services);
   p.run("a<Enter>b" + kOpenPresets + "u10<Enter>N.TXT<Enter>");

@@ -258,13 +258,36 @@ TEST(Output, FailureIsShownAndNothingMovesOn) {
   }
 }
 
+// Records what the prompt line showed when the output file was saved.
+class WatchedSave : public ProgramServices {
+ public:
+  using ProgramServices::ProgramServices;
+  platform::FileResult save_file(std::string_view name, std::string_view bytes) override {
+    if (watch != nullptr && name == "OUT.BAS") {
+      prompt = watch->screen_row(21);
+      attr = watch->screen_attr(21, 31);
+      cursor_visible = watch->display().cursor().visible;
+    }
+    return ProgramServices::save_file(name, bytes);
+  }
+  const testing_support::Session* watch = nullptr;
+  std::string prompt;
+  uint8_t attr = 0;
+  bool cursor_visible = true;
+};
+
 TEST(Output, ReplacesAnExistingFileAndShowsSavingMeanwhile) {
-  Fixture f;
-  testing_support::put_file(f.dir.path() / "OUT.BAS", std::string(5000, 'o'));
-  ProgramRun p(f.services);
+  TempDir dir;
+  WatchedSave services(dir.path());
+  testing_support::put_file(dir.path() / "OUT.BAS", std::string(5000, 'o'));
+  ProgramRun p(services);
+  services.watch = &p.session;
   p.run(kPage + "<F4>" + kWorkedAnswers + answers({"OUT.BAS"}));
-  EXPECT_EQ(file_bytes(f.dir.path() / "OUT.BAS"), kWorkedOutput);
-  EXPECT_EQ(outputs(f.dir.path()), std::vector<std::string>{"OUT.BAS"});
+  EXPECT_EQ(file_bytes(dir.path() / "OUT.BAS"), kWorkedOutput);
+  EXPECT_EQ(outputs(dir.path()), std::vector<std::string>{"OUT.BAS"});
+  EXPECT_EQ(services.prompt.substr(services.prompt.find("│") + 3, 16), "Saving  :OUT.BAS");
+  EXPECT_EQ(services.attr, 12);  // light red on black
+  EXPECT_FALSE(services.cursor_visible);
   // An empty active area makes an empty file.
   Fixture g;
   ProgramRun q(g.services);
