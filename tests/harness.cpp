@@ -12,6 +12,7 @@ Session::Session(std::vector<std::string> words, platform::Services& services)
     : console_(keys_), app_(console_, std::move(words), services) {}
 
 Session& Session::run(std::string_view script) {
+  if (press_through_opening_) keys_.add("<Esc><Esc>");  // the title page, the notice page
   keys_.add(script);
   try {
     status_ = app_.run();
@@ -19,6 +20,29 @@ Session& Session::run(std::string_view script) {
   } catch (const platform::ScriptEnd&) {
   }
   return *this;
+}
+
+std::string screen_picture(const platform::Display& display) {
+  std::string picture;
+  for (int row = 1; row <= platform::kDisplayRows; ++row) {
+    std::string text = platform::dump_row(display, row);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    picture += text + "\n";
+  }
+  for (int row = 1; row <= platform::kDisplayRows; ++row) {
+    std::string letters;
+    for (int col = 1; col <= platform::kDisplayCols; ++col) {
+      switch (display.cell(row, col).attr) {
+        case 0x1E: letters += 'Y'; break;
+        case platform::kReverseVideo: letters += 'R'; break;
+        case platform::kNormalAttribute: letters += '.'; break;
+        default: letters += '?'; break;
+      }
+    }
+    while (!letters.empty() && letters.back() == '.') letters.pop_back();
+    picture += letters + "\n";
+  }
+  return picture;
 }
 
 std::string padded(std::string_view text) {

@@ -21,8 +21,16 @@ class Session {
   Session(std::vector<std::string> words, platform::Services& services);
 
   // Plays the script (key script notation) from start-up until the program would wait for a key
-  // with nothing left to read, or until it ends. Call once per session.
+  // with nothing left to read, or until it ends. Call once per session. Unless told otherwise,
+  // a key for each of the two opening pages goes first, so the script starts in the editor.
   Session& run(std::string_view script);
+  // The script itself meets the opening pages: run() adds no keys before it.
+  Session& keep_opening_pages() {
+    press_through_opening_ = false;
+    return *this;
+  }
+  // Queues more keys without running anything, for a test that calls a command itself.
+  void press(std::string_view script) { keys_.add(script); }
 
   bool ended() const { return ended_; }
   int exit_status() const { return status_; }
@@ -47,7 +55,13 @@ class Session {
   editor::App app_;
   bool ended_ = false;
   int status_ = -1;
+  bool press_through_opening_ = true;
 };
+
+// The whole display as a test writes it: the 25 rows of glyphs, then the 25 rows of attributes
+// with one letter a cell (Y yellow on blue, R the soft-key labels' reverse video, . grey on black,
+// ? anything else), one row a line; blanks and dots at the end of a row are left off.
+std::string screen_picture(const platform::Display& display);
 
 // The system's services on a temporary working directory with a clock that only moves when the
 // program sleeps, so pauses take no time; commands are recorded, not run.

@@ -142,7 +142,7 @@ struct ModeKeyCase {
 TEST(LineDraw, EachSlotOfTheModeDoesItsAction) {
   // clang-format off
   const ModeKeyCase cases[] = {
-      {"F1", "<F1>", {"abcdef", "abcdef", "abcdef"}, 2, 3, 0},
+      {"F1 and a key to leave the help", "<F1>q", {"abcdef", "abcdef", "abcdef"}, 2, 3, 0},
       {"F5 x", "<F5>x", {"abcdef", "ab┼def", "abcdef"}, 2, 3, 0},
       {"F5 W", "<F5>W", {"abcdef", "ab╦def", "abcdef"}, 2, 3, 0},
       {"Ins", "<Ins>", {"abcdef", "ab cdef", "abcdef"}, 2, 3, 0},

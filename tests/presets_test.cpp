@@ -56,7 +56,7 @@ TEST(Presets, OldVersionKeepsTheFileInTheCurrentDirectory) {
   Fixture f;
   f.services.dos_major = 2;
   ProgramRun p(f.services);
-  p.run("");
+  p.run("<Esc>");  // the notice about the old version
   EXPECT_EQ(file_bytes(f.dir.path() / "PRESETS.VR"), std::string(1770, '\0'));
   EXPECT_FALSE(fs::exists(f.presets()));
 }
@@ -191,7 +191,7 @@ TEST(Presets, HelpAndMainStayActiveOnThePresetScreen) {
 
   Fixture g;
   ProgramRun q(g.services);
-  q.run(kOpenPresets + "s2<F1><Enter>");
+  q.run(kOpenPresets + "s2<F1><Enter><Esc><Esc><Esc>");
   EXPECT_NE(q.session.screen_row(5).find("Number Lines (y/n):"), std::string::npos);
   EXPECT_EQ(q.session.screen_row(25),
             "1Help   2Preset 3       4       5       6       7       8       9       10Main  ");

@@ -195,23 +195,51 @@ TEST(Questionnaire, MainKeyAtAnyQuestionReturnsWithNothingWritten) {
   EXPECT_EQ(q.session.app().state.programmer.output.begin_text, "abc");
 }
 
-TEST(Questionnaire, HelpKeyStartsTheQuestionsAgain) {
+const std::string kThroughHelp = "<Esc><Esc><Esc>";  // a key for each of the three help pages
+
+TEST(Questionnaire, HelpKeyShowsTheHelpThenStartsTheQuestionsAgain) {
   Fixture f;
   ProgramRun p(f.services);
   p.run("x<F4>" + answers({"y", "5"}) + "7<F1><Enter>");
   auto& s = p.session;
-  EXPECT_EQ(s.app().state.programmer.output.increment, 7);
-  EXPECT_EQ(s.screen_row(5).find("Start Number"), std::string::npos);
-  EXPECT_EQ(s.cursor_row(), 5);
-  EXPECT_EQ(s.cursor_col(), 24);
-  EXPECT_EQ(s.screen_row(25), kModeLabels);
-  EXPECT_EQ(s.app().state.programmer.output.number_lines, 0);
+  EXPECT_EQ(s.app().state.programmer.output.increment, 7);  // stored before the help came
+  EXPECT_NE(s.screen_row(1).find("Programmer's Interface Help"), std::string::npos);
+  EXPECT_FALSE(s.display().key_labels_shown());
 
   Fixture g;
   ProgramRun q(g.services);
-  q.run("x<F4>" + answers({"y", "5"}) + "7<F1><Enter>" +
+  q.run("x<F4>" + answers({"y", "5"}) + "7<F1><Enter>" + kThroughHelp);
+  EXPECT_EQ(q.session.screen_row(5).find("Start Number"), std::string::npos);
+  EXPECT_NE(q.session.screen_row(5).find("Number Lines (y/n):"), std::string::npos);
+  EXPECT_EQ(q.session.cursor_row(), 5);
+  EXPECT_EQ(q.session.cursor_col(), 24);
+  EXPECT_EQ(q.session.screen_row(25), kModeLabels);
+  EXPECT_EQ(q.session.app().state.programmer.output.number_lines, 0);
+
+  Fixture h;
+  ProgramRun r(h.services);
+  r.run("x<F4>" + answers({"y", "5"}) + "7<F1><Enter>" + kThroughHelp +
         answers({"y", "1", "1", "y", "", "", "0", "n", "y", "H.TXT"}));
-  EXPECT_EQ(file_bytes(g.dir.path() / "H.TXT"), " 1 x\r\n");
+  EXPECT_EQ(file_bytes(h.dir.path() / "H.TXT"), " 1 x\r\n");
+}
+
+TEST(Questionnaire, ModeKeysDuringTheHelp) {
+  // F1 shows the help again from its first page, F2 opens the presets, F10 leaves the mode.
+  Fixture f;
+  ProgramRun p(f.services);
+  p.run("<F4><F1><Enter><Esc><F1><Esc>");
+  EXPECT_NE(p.session.screen_row(24).find("Press any key for next page"), std::string::npos);
+  // Page 2 again, not page 3.
+  EXPECT_NE(p.session.screen_row(3).find("Offset from top"), std::string::npos);
+  Fixture g;
+  ProgramRun q(g.services);
+  q.run("<F4><F1><Enter><Esc><F2>");
+  EXPECT_NE(q.session.screen_row(1).find("Programmer's Interface, Presets"), std::string::npos);
+  Fixture h;
+  ProgramRun r(h.services);
+  r.run("page<F4><F1><Enter><F10>");
+  EXPECT_EQ(r.session.screen_row(25), kEditorLabels);
+  EXPECT_EQ(r.session.screen_row(1), padded("page"));
 }
 
 TEST(Questionnaire, PresetKeyDuringTheFirstQuestionOpensThePresetScreen) {

@@ -285,7 +285,7 @@ TEST(FileMenu, LabelsAndOnlyItsFiveKeys) {
   EXPECT_EQ(back.session.screen_row(25), kEditorLabels);
   EXPECT_EQ(back.session.editor().cursor_col, 2);  // the queued Right reached the editor as a key
   FileSession help;
-  help.run("<F2><F1>");
+  help.run("<F2><F1>x");
   EXPECT_EQ(help.session.screen_row(25), kMenuLabels);
 }
 

@@ -212,7 +212,7 @@ TEST(StartUp, SwitchesTheLocksOffReadsTheVersionAndSetsTheVideoPage) {
   OldDos services(dir.path());
   services.SystemServices::keyboard_toggle_setter(1, 1, 1, 0);
   testing_support::Session s({}, services);
-  s.run("<F9>");  // a restart at Initialise does not run start-up again
+  s.run("x<F9>");  // x ends the version notice; a restart at Initialise does not run start-up again
   EXPECT_EQ(services.toggle_calls, 1);
   EXPECT_FALSE(services.flags_on);
   EXPECT_EQ(services.keyboard_status().byte(), 0);

@@ -8,6 +8,7 @@
 #include "editor/key_bindings.h"
 #include "files/screen_file.h"
 #include "programmer/prepare_presets.h"
+#include "window/opening_screens.h"
 
 namespace editor {
 
@@ -63,6 +64,8 @@ void App::start_up() {
   state.window.fast = 1;
   platform::Display& display = console.display();
   display.set_colours(7, 0);
+  window::show_title_page(*this);
+  window::show_distribution_notice(*this);
   display.clear();
   display.write_line("Turning off NumLock, INSERT, CAPS lock, and Scroll Lock!");
   display.write_line("On certain keyboards, these functions interfere with proper operation.");
@@ -70,8 +73,13 @@ void App::start_up() {
   services().keyboard_toggle_setter(0, 0, 0, 0);
   int16_t minor = 0;
   services().dos_version(state.dos_major, minor);
-  // Below version 3 the notice about the presets file comes here, and the presets file is then
-  // looked for in the current directory rather than beside the program.
+  // Below version 3 the presets file is looked for in the current directory rather than beside
+  // the program, and a notice says so.
+  if (state.dos_major < 3) {
+    display.clear();
+    window::show_dos_version_notice(*this);
+    display.clear();
+  }
   programmer::prepare_presets(*this);
 }
 

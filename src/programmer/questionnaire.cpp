@@ -136,10 +136,17 @@ void ask_questions(editor::App& app) {
 
 void programmers_interface(editor::App& app) {
   ModeOpen open(app.state.programmer);
-  bool presets = false;
+  enum class Next { kQuestions, kHelp, kPresets };
+  Next next = Next::kQuestions;
   for (;;) {
     try {
-      if (presets) {
+      // The mode's keys act during the help's waits as well, so the help runs in here.
+      if (next == Next::kHelp) {
+        window::programmers_interface_help(app);
+        app.console.display().set_colours(7, 0);
+        app.console.display().clear();
+      }
+      if (next == Next::kPresets) {
         preset_screen(app);
       } else {
         open_mode(app);
@@ -148,12 +155,9 @@ void programmers_interface(editor::App& app) {
       file_name_question(app);
       return;
     } catch (const AskAgain&) {
-      window::programmers_help(app);
-      app.console.display().set_colours(7, 0);
-      app.console.display().clear();
-      presets = false;
+      next = Next::kHelp;
     } catch (const OpenPresets&) {
-      presets = true;
+      next = Next::kPresets;
     }
   }
 }

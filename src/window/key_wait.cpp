@@ -28,7 +28,9 @@ void key_wait(platform::Console& console) {
   int16_t code = 0;
   int16_t count = 0;
   for (;;) {
-    console.poll();
+    // The wait reads keys itself, so its poll point takes none: the read below is its only
+    // look, and a key pressed after the one that ends the wait stays for the next reader.
+    console.run_pending();
     console_key_read(console, code, count);
     if (count != 0) return;
     console.idle();

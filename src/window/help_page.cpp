@@ -1,0 +1,47 @@
+// Drawing a fixed page through the window module and the text line writer.
+#include "window/help_page.h"
+
+#include <string>
+
+#include "editor/app.h"
+#include "platform/cp437.h"
+#include "window/pop_up_window.h"
+#include "window/text_line.h"
+#include "window/video.h"
+
+namespace window {
+namespace {
+
+constexpr int16_t kYellow = 14;
+constexpr int16_t kBlue = 1;
+
+}  // namespace
+
+void draw_page(editor::App& app, const Page& page) {
+  WindowSettings& settings = app.state.window;
+  TextLineSettings& line = app.state.text_line;
+  settings.foreground = kYellow;
+  settings.background = kBlue;
+  line.text_attribute = attribute_from_colours(kYellow, kBlue);
+  if (page.window) {
+    const PageWindow& w = *page.window;
+    settings.top_row = w.top_row;
+    settings.left_col = w.left_col;
+    settings.bottom_row = w.bottom_row;
+    settings.right_col = w.right_col;
+    settings.frame_type = w.frame_type;
+    settings.explode = kExplode;
+    settings.shadow = kNoShadow;
+    settings.title = std::string(w.title);
+    if (!w.title.empty()) settings.title_colour = kYellow;
+    draw_window(app.console.display(), settings);
+  }
+  for (const PageLine& l : page.lines) {
+    line.text_row = l.row;
+    line.text_col = l.col;
+    line.text_line = platform::utf8_to_cp437(l.text);
+    write_text_line(app.console.display(), line, settings);
+  }
+}
+
+}  // namespace window

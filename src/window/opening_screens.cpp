@@ -1,0 +1,35 @@
+// The opening pages and the DOS version notice.
+#include "window/opening_screens.h"
+
+#include "editor/app.h"
+#include "platform/cp437.h"
+#include "window/help_texts.h"
+#include "window/key_wait.h"
+
+namespace window {
+namespace {
+
+void show_opening_page(editor::App& app, const Page& page) {
+  app.console.display().clear();
+  draw_page(app, page);
+  wait_for_next_page(app.console);
+}
+
+}  // namespace
+
+void show_title_page(editor::App& app) { show_opening_page(app, kTitlePage); }
+
+void show_distribution_notice(editor::App& app) { show_opening_page(app, kDistributionPage); }
+
+void show_dos_version_notice(editor::App& app) {
+  platform::Display& display = app.console.display();
+  display.clear();
+  for (int row = 1; row <= 5; ++row) display.write_line("");
+  for (std::string_view line : dos_version_notice_lines()) {
+    display.write_line(platform::utf8_to_cp437(line));
+  }
+  key_wait(app.console);
+  display.clear();
+}
+
+}  // namespace window
