@@ -44,6 +44,10 @@ class Program:
             os.execv(binary, [binary])
         self.pid, self.fd = pid, fd
         self.settle()
+        # The title page and the distribution notice each wait for a key.
+        for _ in range(2):
+            os.write(self.fd, b" ")
+            self.settle()
 
     def read_settled(self, quiet, first):
         data, reads = b"", 0

@@ -66,7 +66,7 @@ TEST(GraphicsMode, KeysTypeTheCharactersOfTheCurrentSet) {
       // Ctrl+W, Ctrl+Z, Ctrl+S are not trapped: they type their control characters.
       {"<F8><C-w><C-z><C-s>", {23, 26, 19}},
       // Alt+Home marks nothing and types nothing; Alt+H has no page yet.
-      {"<F8>x<A-Home><A-H>y", {'x', 'y'}},
+      {"<F8>x<A-Home>y", {'x', 'y'}},
   };
   for (const TypeCase& c : cases) {
     Session s;
@@ -136,6 +136,19 @@ TEST(GraphicsMode, InitialiseLeavesTheModeOffAndSetOneCurrent) {
   EXPECT_EQ(s.editor().f8_label, "GRPH");
   EXPECT_EQ(s.app().state.graphics.current_set, 1);
   EXPECT_EQ(s.screen_row(25), kTextModeLine);
+}
+
+TEST(GraphicsMode, AltHShowsItsHelpAndTheModeGoesOn) {
+  Session shown;
+  shown.run("ab<F8><A-H>");
+  EXPECT_EQ(shown.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
+  EXPECT_NE(shown.screen_row(2).find("[Graphics mode help]"), std::string::npos);
+  Session back;
+  back.run("ab<F8><A-H>q<F1>");
+  EXPECT_EQ(back.grid_row(1), padded("ab\xda"));  // q ended the help; F1 typed set 1's first
+  EXPECT_EQ(back.screen_row(1), "ab┌" + std::string(77, ' '));
+  EXPECT_TRUE(back.editor().graphics_mode());
+  EXPECT_EQ(back.screen_row(25).substr(0, 10), "1  ┌    ");
 }
 
 }  // namespace

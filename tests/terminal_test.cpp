@@ -136,7 +136,18 @@ class Program {
   std::optional<int> status_;
 };
 
+// Passes the two opening pages, each with a key, and waits for the editor's soft-key line.
 bool started_up(Program& p) {
+  for (int page = 0; page < 2; ++page) {
+    if (!p.wait_for([&] { return p.screen().row_text(24).find("Press any key for next page") !=
+                                 std::string::npos; })) {
+      return false;
+    }
+    // The title page is followed by the notice page: wait until the first page has gone.
+    const std::string first_row = p.screen().row_text(4);
+    p.send(" ");
+    if (page == 0 && !p.wait_for([&] { return p.screen().row_text(4) != first_row; })) return false;
+  }
   return p.wait_for([&] { return p.screen().row_text(25) == kSoftKeys; });
 }
 

@@ -7,6 +7,7 @@
 
 #include "draw/centering.h"
 #include "editor/app.h"
+#include "window/help_pages.h"
 #include "editor/editing_keys.h"
 #include "editor/key_bindings.h"
 #include "platform/pc_key.h"
@@ -90,7 +91,6 @@ void bind_graphics_keys(editor::App& app) {
   }
 }
 
-// The graphics mode help page comes with the help pages; until then Alt+H does nothing.
-void graphics_help(editor::App&) {}
+void graphics_help(editor::App& app) { window::graphics_mode_help(app); }
 
 }  // namespace draw

@@ -53,6 +53,9 @@ void line_draw_help(editor::App& app) {
   platform::Display& display = app.console.display();
   display.clear();
   disable_editor_slots(app);
+  // Line draw mode keeps erase and ruler keys on slots 23 to 25; they would write page cells
+  // over the help, so they are off too while it is up and every key ends the wait.
+  for (int slot = 23; slot <= 25; ++slot) app.console.keyboard().disable(slot);
   display.locate(1, 1, false);
   draw_page(app, kLineDrawHelpPage);
   wait_to_return(app.console);
