@@ -139,9 +139,11 @@ TEST(OpeningPages, AnyKeyEndsAPageAndIsUsedUpWhole) {
   EXPECT_FALSE(s.ended());
 }
 
-// The system's services reporting a DOS version before 3.
+// The system's services reporting a DOS version before 3, in a working directory of the test's:
+// below version 3 the presets file is made in the working directory.
 class OldDos : public platform::SystemServices {
  public:
+  using SystemServices::SystemServices;
   void dos_version(int16_t& major, int16_t& minor) override {
     major = 2;
     minor = 11;
@@ -149,7 +151,8 @@ class OldDos : public platform::SystemServices {
 };
 
 TEST(DosVersionNotice, ShownBeforeVersion3AndEndedByAnyKey) {
-  OldDos services;
+  testing_support::TempDir dir;
+  OldDos services(dir.path());
   Session s({}, services);
   s.run("");
   EXPECT_EQ(screen_picture(s.display()), picture(R"pic(
@@ -205,7 +208,7 @@ TEST(DosVersionNotice, ShownBeforeVersion3AndEndedByAnyKey) {
 
 )pic"));
 
-  OldDos old;
+  OldDos old(dir.path());
   Session after({}, old);
   after.run("<F1>");
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(after.screen_row(row), padded("")) << row;
