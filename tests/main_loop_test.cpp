@@ -177,3 +177,21 @@ TEST(CommandTail, SplitsAtSingleBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::Session;
+
+TEST(ModeEnd, KeysTypedAheadReachTheEditorsBindings) {
+  // F5 is off in the File menu; typed ahead after F10 it is still the junction key.
+  Session menu_then_junction;
+  menu_then_junction.run("<F2><F10><F5>x");
+  EXPECT_EQ(menu_then_junction.grid(1, 1), 197);  // ┼
+  // Home sits on another slot in line draw mode; typed ahead after F10 it still marks a box.
+  Session draw_then_mark;
+  draw_then_mark.run("<F6><F10><Home>");
+  EXPECT_EQ(draw_then_mark.bells(), 1);
+  EXPECT_EQ(draw_then_mark.app().state.drawing.box_mark.kind, draw::BoxKind::kSingle);
+}
+
+}  // namespace

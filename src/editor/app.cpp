@@ -122,6 +122,13 @@ void App::main_loop() {
   EditorState& ed = state.editor;
   for (;;) {
     console.run_pending();
+    // A mode that has ended gets the editor's keys back before another key is taken from the
+    // terminal, so a key typed ahead is never matched against the mode's bindings. Keys that
+    // are already queued are typed first, as they were pressed before.
+    if (ed.pending_key.empty() && ed.restore_keys && console.keyboard().queue_empty() &&
+        !console.keyboard().any_pending()) {
+      return;
+    }
     if (ed.pending_key.empty()) ed.pending_key = console.read_key();
     ed.leave_mode = false;
     if (ed.graphics_mode()) draw::bind_graphics_keys(*this);
