@@ -5,26 +5,13 @@
 
 #include "editor/app.h"
 #include "programmer/mode_screen.h"
+#include "window/prompt_box.h"
 #include "programmer/output_writer.h"
 
 namespace programmer {
 namespace {
 
 constexpr size_t kLongestName = 12;
-
-// The prompt box's three rows at column 30 in the colours in force, each written as a line.
-void write_box_rows(platform::Display& display) {
-  const std::string rule(27, static_cast<char>(196));
-  const std::string rows[3] = {
-      static_cast<char>(218) + rule + static_cast<char>(191),
-      static_cast<char>(179) + std::string(27, ' ') + static_cast<char>(179),
-      static_cast<char>(192) + rule + static_cast<char>(217),
-  };
-  for (int i = 0; i < 3; ++i) {
-    display.locate(kPromptBoxRow + i, 30);
-    display.write_line(rows[i]);
-  }
-}
 
 }  // namespace
 
@@ -33,7 +20,8 @@ void file_name_question(editor::App& app) {
   OutputSettings& settings = app.state.programmer.output;
   display.set_colours(14, 1);
   for (;;) {
-    write_box_rows(display);
+    // A name that is too long brings the box back in the colours then in force, grey on black.
+    window::write_prompt_box_rows(app.console, kPromptBoxRow);
     display.locate(kPromptRow, 31, true, 6, 7);
     std::string name;
     app.console.input_text("Filename:", name);

@@ -9,6 +9,7 @@
 #include "programmer/number_text.h"
 #include "programmer/preset_record.h"
 #include "programmer/presets_file.h"
+#include "window/help_page.h"
 #include "window/pop_up_window.h"
 #include "window/prompt_box.h"
 
@@ -98,19 +99,7 @@ void preset_screen(editor::App& app) {
   display.set_key_label(2, "");
   display.set_colours(7, 0);
   display.clear();
-  window::WindowSettings& w = app.state.window;
-  w.top_row = 2;
-  w.left_col = 2;
-  w.bottom_row = 18;
-  w.right_col = 79;
-  w.frame_type = 2;
-  w.foreground = 14;
-  w.background = 1;
-  w.explode = window::kExplode;
-  w.shadow = window::kNoShadow;
-  w.title = "Programmer's Interface, Presets";
-  w.title_colour = 14;
-  window::draw_window(display, w);
+  window::draw_panel(display, app.state.window, {2, 2, 18, 79, 2, "Programmer's Interface, Presets"});
   display.set_colours(14, 1);
   write_label(app, 3, 3, kNote);
   write_label(app, kChoiceRow, 4, "<S>ave current settings as a Preset, <U>se a preset:");

@@ -10,6 +10,7 @@
 #include "programmer/number_text.h"
 #include "programmer/preset_screen.h"
 #include "window/help_pages.h"
+#include "window/help_page.h"
 #include "window/pop_up_window.h"
 
 namespace programmer {
@@ -73,20 +74,8 @@ void open_mode(editor::App& app) {
   settings.active_area_only = 0;
   settings.right_trim = 0;
   settings.offset = 0;
-  window::WindowSettings& w = app.state.window;
-  w.top_row = 2;
-  w.left_col = 4;
-  w.bottom_row = 20;
-  w.right_col = 79;
-  w.frame_type = 2;
-  w.foreground = 14;
-  w.background = 1;
-  w.explode = window::kExplode;
-  w.shadow = window::kNoShadow;
-  w.title = "Programmer's Interface";
-  w.title_colour = 14;
   platform::Display& display = app.console.display();
-  window::draw_window(display, w);
+  window::draw_panel(display, app.state.window, {2, 4, 20, 79, 2, "Programmer's Interface"});
   display.set_colours(14, 1);
   display.locate(3, 5, true, 7, 7);
   write_label(app, 3, 4, kNote);

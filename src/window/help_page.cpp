@@ -17,25 +17,28 @@ constexpr int16_t kBlue = 1;
 
 }  // namespace
 
+void draw_panel(platform::Display& display, WindowSettings& settings, const PageWindow& w) {
+  settings.foreground = kYellow;
+  settings.background = kBlue;
+  settings.top_row = w.top_row;
+  settings.left_col = w.left_col;
+  settings.bottom_row = w.bottom_row;
+  settings.right_col = w.right_col;
+  settings.frame_type = w.frame_type;
+  settings.explode = kExplode;
+  settings.shadow = kNoShadow;
+  settings.title = std::string(w.title);
+  if (!w.title.empty()) settings.title_colour = kYellow;
+  draw_window(display, settings);
+}
+
 void draw_page(editor::App& app, const Page& page) {
   WindowSettings& settings = app.state.window;
   TextLineSettings& line = app.state.text_line;
   settings.foreground = kYellow;
   settings.background = kBlue;
   line.text_attribute = attribute_from_colours(kYellow, kBlue);
-  if (page.window) {
-    const PageWindow& w = *page.window;
-    settings.top_row = w.top_row;
-    settings.left_col = w.left_col;
-    settings.bottom_row = w.bottom_row;
-    settings.right_col = w.right_col;
-    settings.frame_type = w.frame_type;
-    settings.explode = kExplode;
-    settings.shadow = kNoShadow;
-    settings.title = std::string(w.title);
-    if (!w.title.empty()) settings.title_colour = kYellow;
-    draw_window(app.console.display(), settings);
-  }
+  if (page.window) draw_panel(app.console.display(), settings, *page.window);
   for (const PageLine& l : page.lines) {
     line.text_row = l.row;
     line.text_col = l.col;

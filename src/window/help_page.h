@@ -6,8 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "window/window_settings.h"
+
 namespace editor {
 class App;
+}
+
+namespace platform {
+class Display;
 }
 
 namespace window {
@@ -34,6 +40,10 @@ struct Page {
   std::optional<PageWindow> window;
   std::span<const PageLine> lines;
 };
+
+// Draws the window of a page or screen in yellow 14 on blue 1, exploding, without shadow, its
+// title in yellow: sets the window settings from w, then draws.
+void draw_panel(platform::Display& display, WindowSettings& settings, const PageWindow& w);
 
 // Draws a page in yellow 14 on blue 1: sets the window colours and the text attribute, draws the
 // window, exploding, without shadow, its title in yellow, then writes the lines top to bottom.

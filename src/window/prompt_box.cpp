@@ -13,8 +13,12 @@ void draw_prompt_box(platform::Console& console, int top_row) {
 }
 
 void draw_prompt_box_rows(platform::Console& console, int top_row) {
+  console.display().set_colours(14, 1);
+  write_prompt_box_rows(console, top_row);
+}
+
+void write_prompt_box_rows(platform::Console& console, int top_row) {
   platform::Display& display = console.display();
-  display.set_colours(14, 1);
   const std::string rule(27, static_cast<char>(196));
   const std::string rows[3] = {
       static_cast<char>(218) + rule + static_cast<char>(191),

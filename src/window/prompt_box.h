@@ -12,5 +12,7 @@ namespace window {
 void draw_prompt_box(platform::Console& console, int top_row);
 // Only the three rows of the box, in yellow on blue; the cursor is not placed.
 void draw_prompt_box_rows(platform::Console& console, int top_row);
+// The three rows in the colours in force, each written as a line from column 30.
+void write_prompt_box_rows(platform::Console& console, int top_row);
 
 }  // namespace window
