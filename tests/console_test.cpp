@@ -1,7 +1,8 @@
 // Prompted input: parsing a typed line as a field answer, and the input loop on a script.
+#include "platform/console.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
 #include "platform/display_dump.h"
 #include "platform/key_script.h"
 
@@ -36,13 +37,22 @@ TEST(NumberField, Parsing) {
     const char* line;
     std::optional<int16_t> value;
   } cases[] = {
-      {"10", 10},       {"  -5 ", -5},         {"+7", 7},
-      {"32767", 32767}, {"-32768", -32768},    {"32768", std::nullopt},
-      {"-32769", std::nullopt}, {"1000000", std::nullopt}, {"", 0},
-      {"12a", std::nullopt},    {"1,2", std::nullopt},      {"-", std::nullopt},
+      {"10", 10},
+      {"  -5 ", -5},
+      {"+7", 7},
+      {"32767", 32767},
+      {"-32768", -32768},
+      {"32768", std::nullopt},
+      {"-32769", std::nullopt},
+      {"1000000", std::nullopt},
+      {"", 0},
+      {"12a", std::nullopt},
+      {"1,2", std::nullopt},
+      {"-", std::nullopt},
       {"1 2", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(parse_number_field(c.line), c.value) << '"' << c.line << '"';
+  for (const Case& c : cases)
+    EXPECT_EQ(parse_number_field(c.line), c.value) << '"' << c.line << '"';
 }
 
 TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {

@@ -1,7 +1,8 @@
 // Display memory: the write and scroll rules, clear, direct writes and the soft-key line.
+#include "platform/display.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
 #include "platform/display_dump.h"
 
 namespace {

@@ -153,7 +153,9 @@ struct LineCase {
   std::vector<int> rows;
 };
 
-std::string label_row(int r) { return padded("row " + std::to_string(r)); }
+std::string label_row(int r) {
+  return padded("row " + std::to_string(r));
+}
 
 TEST(InsertDeleteLine, MoveRowsAndKeepTheCursor) {
   std::vector<int> down_from_1 = {0};

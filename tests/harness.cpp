@@ -6,7 +6,8 @@
 
 namespace testing_support {
 
-Session::Session(std::vector<std::string> words) : console_(keys_), app_(console_, std::move(words)) {}
+Session::Session(std::vector<std::string> words)
+    : console_(keys_), app_(console_, std::move(words)) {}
 
 Session::Session(std::vector<std::string> words, platform::Services& services)
     : console_(keys_), app_(console_, std::move(words), services) {}
@@ -33,10 +34,18 @@ std::string screen_picture(const platform::Display& display) {
     std::string letters;
     for (int col = 1; col <= platform::kDisplayCols; ++col) {
       switch (display.cell(row, col).attr) {
-        case 0x1E: letters += 'Y'; break;
-        case platform::kReverseVideo: letters += 'R'; break;
-        case platform::kNormalAttribute: letters += '.'; break;
-        default: letters += '?'; break;
+        case 0x1E:
+          letters += 'Y';
+          break;
+        case platform::kReverseVideo:
+          letters += 'R';
+          break;
+        case platform::kNormalAttribute:
+          letters += '.';
+          break;
+        default:
+          letters += '?';
+          break;
       }
     }
     while (!letters.empty() && letters.back() == '.') letters.pop_back();

@@ -18,7 +18,9 @@ using testing_support::screen_picture;
 using testing_support::Session;
 
 // A picture as the test writes it: the raw string begins with a line break.
-std::string picture(std::string_view drawn) { return std::string(drawn.substr(1)); }
+std::string picture(std::string_view drawn) {
+  return std::string(drawn.substr(1));
+}
 
 // Text on row 1, in columns 79 and 80 of row 5 and on rows 22 and 23, where the first page of
 // the main help leaves the editor screen in view; the cursor ends at (23, 21).

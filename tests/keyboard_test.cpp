@@ -1,15 +1,16 @@
 // The trapped-key matcher, the keyboard queue and the two non-waiting reads.
+#include "platform/keyboard.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
 #include "platform/key_script.h"
 
 namespace {
 
 using platform::char_key;
 using platform::Keyboard;
-using platform::NamedKey;
 using platform::named_key;
+using platform::NamedKey;
 using platform::PcKey;
 using platform::ScriptKeySource;
 
@@ -142,19 +143,19 @@ struct KeyCase {
 
 TEST(PcKeys, ScriptNamesGiveThePcCodes) {
   const KeyCase cases[] = {
-      {"<Esc>", 27, 0, 1, 0},          {"1", '1', 0, 2, 0},          {"<BS>", 8, 0, 14, 0},
-      {"<Tab>", 9, 0, 15, 0},          {"<Enter>", 13, 0, 28, 0},    {"q", 'q', 0, 16, 0},
-      {"P", 'P', 0, 25, 3},            {"a", 'a', 0, 30, 0},         {"l", 'l', 0, 38, 0},
-      {"z", 'z', 0, 44, 0},            {"m", 'm', 0, 50, 0},         {"<C-w>", 23, 0, 17, 4},
-      {"<C-z>", 26, 0, 44, 4},         {"<A-R>", 0, 19, 19, 8},      {"<A-H>", 0, 35, 35, 8},
-      {"<A-C>", 0, 46, 46, 8},         {"<A-V>", 0, 47, 47, 8},      {"<A-1>", 0, 120, 2, 8},
-      {"<A-9>", 0, 128, 10, 8},        {"<F1>", 0, 59, 59, 0},       {"<F10>", 0, 68, 68, 0},
-      {"<Home>", 0, 71, 71, 0},        {"<Up>", 0, 72, 72, 0},       {"<PgUp>", 0, 73, 73, 0},
-      {"<Left>", 0, 75, 75, 0},        {"<Right>", 0, 77, 77, 0},    {"<End>", 0, 79, 79, 0},
-      {"<Down>", 0, 80, 80, 0},        {"<PgDn>", 0, 81, 81, 0},     {"<Ins>", 0, 82, 82, 0},
-      {"<Del>", 0, 83, 83, 0},         {"<C-Home>", 0, 119, 71, 4},  {"<A-Home>", 0, 151, 71, 8},
-      {"<A-Ins>", 0, 162, 82, 8},      {"<A-Del>", 0, 163, 83, 8},   {"<lt>", '<', 0, 51, 3},
-      {"\"", '"', 0, 40, 3},           {"█", 219, 0, 0, 0},
+      {"<Esc>", 27, 0, 1, 0},     {"1", '1', 0, 2, 0},         {"<BS>", 8, 0, 14, 0},
+      {"<Tab>", 9, 0, 15, 0},     {"<Enter>", 13, 0, 28, 0},   {"q", 'q', 0, 16, 0},
+      {"P", 'P', 0, 25, 3},       {"a", 'a', 0, 30, 0},        {"l", 'l', 0, 38, 0},
+      {"z", 'z', 0, 44, 0},       {"m", 'm', 0, 50, 0},        {"<C-w>", 23, 0, 17, 4},
+      {"<C-z>", 26, 0, 44, 4},    {"<A-R>", 0, 19, 19, 8},     {"<A-H>", 0, 35, 35, 8},
+      {"<A-C>", 0, 46, 46, 8},    {"<A-V>", 0, 47, 47, 8},     {"<A-1>", 0, 120, 2, 8},
+      {"<A-9>", 0, 128, 10, 8},   {"<F1>", 0, 59, 59, 0},      {"<F10>", 0, 68, 68, 0},
+      {"<Home>", 0, 71, 71, 0},   {"<Up>", 0, 72, 72, 0},      {"<PgUp>", 0, 73, 73, 0},
+      {"<Left>", 0, 75, 75, 0},   {"<Right>", 0, 77, 77, 0},   {"<End>", 0, 79, 79, 0},
+      {"<Down>", 0, 80, 80, 0},   {"<PgDn>", 0, 81, 81, 0},    {"<Ins>", 0, 82, 82, 0},
+      {"<Del>", 0, 83, 83, 0},    {"<C-Home>", 0, 119, 71, 4}, {"<A-Home>", 0, 151, 71, 8},
+      {"<A-Ins>", 0, 162, 82, 8}, {"<A-Del>", 0, 163, 83, 8},  {"<lt>", '<', 0, 51, 3},
+      {"\"", '"', 0, 40, 3},      {"█", 219, 0, 0, 0},
   };
   for (const KeyCase& c : cases) {
     auto keys = platform::parse_key_script(c.script);

@@ -108,7 +108,11 @@ TEST(UnusedKeys, DoNothing) {
 TEST(ExitQuestion, PromptBoxAndCursor) {
   Session s;
   s.run("<F10>");
-  const std::string top = "┌" + [] { std::string r; for (int i = 0; i < 27; ++i) r += "─"; return r; }() + "┐";
+  const std::string top = "┌" + [] {
+    std::string r;
+    for (int i = 0; i < 27; ++i) r += "─";
+    return r;
+  }() + "┐";
   EXPECT_EQ(s.screen_row(21).substr(29), top + std::string(22, ' '));
   EXPECT_EQ(s.screen_row(22).substr(29, 3 + 21), "│Have You Saved (Y/N):");
   for (int c = 30; c <= 58; ++c) {
@@ -128,7 +132,7 @@ struct ExitCase {
 };
 
 TEST(ExitQuestion, OnlyASingleYInEitherCaseEnds) {
-  const ExitCase cases[] = {{"Y", true}, {"y", true}, {"  y", true}, {"N", false},
+  const ExitCase cases[] = {{"Y", true},    {"y", true}, {"  y", true},  {"N", false},
                             {"yes", false}, {"", false}, {"\"y\"", true}};
   for (const ExitCase& c : cases) {
     Session s;

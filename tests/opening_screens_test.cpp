@@ -15,7 +15,9 @@ using testing_support::screen_picture;
 using testing_support::Session;
 
 // A picture as the test writes it: the raw string begins with a line break.
-std::string picture(std::string_view drawn) { return std::string(drawn.substr(1)); }
+std::string picture(std::string_view drawn) {
+  return std::string(drawn.substr(1));
+}
 
 TEST(OpeningPages, TitlePageThenDistributionNotice) {
   Session title;

@@ -98,7 +98,8 @@ TEST(Save, TwelveCharacterNameIsTakenThirteenIsAskedAgain) {
   FileSession f;
   f.run("x<F2><F2>abcdefghijklm<Enter>");
   EXPECT_TRUE(f.entries().empty());
-  EXPECT_EQ(f.session.screen_row(22).substr(29), "│Filename:                  │" + std::string(22, ' '));
+  EXPECT_EQ(f.session.screen_row(22).substr(29),
+            "│Filename:                  │" + std::string(22, ' '));
   FileSession g;
   g.run("x<F2><F2>abcdefghijklm<Enter>abcdefgh.scr<Enter>");
   EXPECT_EQ(g.entries(), (std::vector<std::string>{"abcdefgh.scr"}));
@@ -148,8 +149,7 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
       f.run(std::string("keep me") + start + c.file_name + "<Enter>more");
       EXPECT_FALSE(f.session.ended()) << c.name;
       ASSERT_FALSE(f.row22_at_pause.empty()) << c.name;
-      EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + 27),
-                "│" + padded(c.message).substr(0, 27))
+      EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + 27), "│" + padded(c.message).substr(0, 27))
           << c.name;
       EXPECT_EQ(f.attr_at_pause[0], 140) << c.name;  // blinking light red
       EXPECT_GE(f.services.slept, 2.5) << c.name;

@@ -1,7 +1,7 @@
 // The screen file format: what a page becomes as bytes, and what bytes become as a page.
-#include <gtest/gtest.h>
-
 #include "files/screen_format.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,7 +42,8 @@ struct LoadCase {
 
 TEST(ScreenFormat, LoadFixtures) {
   std::string long_lines;
-  for (int r = 0; r < 3; ++r) long_lines += std::string(80, char('a' + r)) + std::string(20, '#') + "\r\n";
+  for (int r = 0; r < 3; ++r)
+    long_lines += std::string(80, char('a' + r)) + std::string(20, '#') + "\r\n";
   std::string thirty;
   for (int r = 1; r <= 30; ++r) thirty += "line " + std::to_string(r) + "\r\n";
   std::vector<std::string> first24;
@@ -50,7 +51,8 @@ TEST(ScreenFormat, LoadFixtures) {
   const LoadCase cases[] = {
       {"three short lines", "one\r\ntwo\r\nthree\r\n", {"one", "two", "three"}},
       {"empty file", "", {}},
-      {"100-character lines", long_lines,
+      {"100-character lines",
+       long_lines,
        {std::string(80, 'a'), std::string(80, 'b'), std::string(80, 'c')}},
       {"30 lines", thirty, first24},
       {"LF only", "one\ntwo\n", {"one", "two"}},
@@ -66,8 +68,9 @@ TEST(ScreenFormat, LoadFixtures) {
     }
     files::decode_screen(c.bytes, grid);
     for (int r = 1; r <= 24; ++r) {
-      const std::string expected =
-          static_cast<size_t>(r) <= c.rows.size() ? row_of(c.rows[static_cast<size_t>(r - 1)]) : row_of("");
+      const std::string expected = static_cast<size_t>(r) <= c.rows.size()
+                                       ? row_of(c.rows[static_cast<size_t>(r - 1)])
+                                       : row_of("");
       EXPECT_EQ(grid.row_text(r), expected) << c.name << " row " << r;
     }
     EXPECT_EQ(grid.at(0, 1), ' ') << c.name;  // the border is never filled

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -139,8 +139,9 @@ class Program {
 // Passes the two opening pages, each with a key, and waits for the editor's soft-key line.
 bool started_up(Program& p) {
   for (int page = 0; page < 2; ++page) {
-    if (!p.wait_for([&] { return p.screen().row_text(24).find("Press any key for next page") !=
-                                 std::string::npos; })) {
+    if (!p.wait_for([&] {
+          return p.screen().row_text(24).find("Press any key for next page") != std::string::npos;
+        })) {
       return false;
     }
     // The title page is followed by the notice page: wait until the first page has gone.
@@ -390,15 +391,19 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
   p.send("\x1bOS");  // F4: the listing
   auto listing_shown = [&] {
     bool marker = false;
-    for (int r = 1; r <= 24; ++r) marker |= vt.row_text(r).find("marker-file.txt") != std::string::npos;
+    for (int r = 1; r <= 24; ++r)
+      marker |= vt.row_text(r).find("marker-file.txt") != std::string::npos;
     return marker && vt.row_text(24, 19, 52) == "Press any key to return to Vistrel";
   };
   ASSERT_TRUE(p.wait_for(listing_shown, 10000)) << vt.row_text(1) << "\n" << vt.row_text(24);
   EXPECT_FALSE(vt.alt_screen());  // the listing is left where the command wrote it
   p.send("x");
   ASSERT_TRUE(p.wait_for([&] {
-    return p.row_starts(1, "page ") && vt.row_text(25).rfind("1Help   2Save   3Load   4Dir", 0) == 0;
-  })) << vt.row_text(1) << "\n" << vt.row_text(25);
+    return p.row_starts(1, "page ") &&
+           vt.row_text(25).rfind("1Help   2Save   3Load   4Dir", 0) == 0;
+  })) << vt.row_text(1)
+      << "\n"
+      << vt.row_text(25);
   EXPECT_TRUE(vt.alt_screen());
   for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
   p.send("\x1b[21~");  // F10 in the menu: back to the editor
@@ -414,7 +419,10 @@ TEST(Terminal, DrawnBoxAndLineReadBackAsBoxGlyphs) {
   ASSERT_TRUE(p.wait_for([&] {
     return vt.row_text(2, 2, 5) == "┌──┐" && vt.row_text(3, 2, 5) == "│  │" &&
            vt.row_text(4, 2, 5) == "└──┘";
-  })) << vt.row_text(2) << "\n" << vt.row_text(3) << "\n" << vt.row_text(4);
+  })) << vt.row_text(2)
+      << "\n"
+      << vt.row_text(3) << "\n"
+      << vt.row_text(4);
   // Line draw: F6, pen down with F3, Right three times on row 10 from column 1.
   p.send("\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r");
   p.send("\x1b[17~\x1bOR\x1b[C\x1b[C\x1b[C");

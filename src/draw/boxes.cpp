@@ -27,17 +27,26 @@ void put(editor::App& app, int16_t row, int16_t col, std::optional<uint8_t> ch) 
 
 const BoxStyle& style_of(const editor::App& app, BoxKind kind) {
   switch (kind) {
-    case BoxKind::kDouble: return kDoubleBoxStyle;
-    case BoxKind::kSpecial: return app.state.drawing.special_box;
-    default: return kSingleBoxStyle;
+    case BoxKind::kDouble:
+      return kDoubleBoxStyle;
+    case BoxKind::kSpecial:
+      return app.state.drawing.special_box;
+    default:
+      return kSingleBoxStyle;
   }
 }
 
 }  // namespace
 
-void mark_single_box(editor::App& app) { mark(app, BoxKind::kSingle); }
-void mark_double_box(editor::App& app) { mark(app, BoxKind::kDouble); }
-void mark_special_box(editor::App& app) { mark(app, BoxKind::kSpecial); }
+void mark_single_box(editor::App& app) {
+  mark(app, BoxKind::kSingle);
+}
+void mark_double_box(editor::App& app) {
+  mark(app, BoxKind::kDouble);
+}
+void mark_special_box(editor::App& app) {
+  mark(app, BoxKind::kSpecial);
+}
 
 void draw_box(editor::App& app) {
   BoxMark& box = app.state.drawing.box_mark;

@@ -7,10 +7,10 @@
 
 #include "draw/centering.h"
 #include "editor/app.h"
-#include "window/help_pages.h"
 #include "editor/editing_keys.h"
 #include "editor/key_bindings.h"
 #include "platform/pc_key.h"
+#include "window/help_pages.h"
 
 namespace draw {
 namespace {
@@ -91,6 +91,8 @@ void bind_graphics_keys(editor::App& app) {
   }
 }
 
-void graphics_help(editor::App& app) { window::graphics_mode_help(app); }
+void graphics_help(editor::App& app) {
+  window::graphics_mode_help(app);
+}
 
 }  // namespace draw

@@ -13,11 +13,16 @@ namespace {
 // The arm a move leaves its cell by.
 uint8_t arm_towards(Direction d) {
   switch (d) {
-    case Direction::kUp: return kArmUp;
-    case Direction::kDown: return kArmDown;
-    case Direction::kLeft: return kArmLeft;
-    case Direction::kRight: return kArmRight;
-    case Direction::kNone: break;
+    case Direction::kUp:
+      return kArmUp;
+    case Direction::kDown:
+      return kArmDown;
+    case Direction::kLeft:
+      return kArmLeft;
+    case Direction::kRight:
+      return kArmRight;
+    case Direction::kNone:
+      break;
   }
   return 0;
 }
@@ -25,22 +30,36 @@ uint8_t arm_towards(Direction d) {
 // The arm a move enters the next cell by: the opposite side.
 uint8_t arm_from(Direction d) {
   switch (d) {
-    case Direction::kUp: return kArmDown;
-    case Direction::kDown: return kArmUp;
-    case Direction::kLeft: return kArmRight;
-    case Direction::kRight: return kArmLeft;
-    case Direction::kNone: break;
+    case Direction::kUp:
+      return kArmDown;
+    case Direction::kDown:
+      return kArmUp;
+    case Direction::kLeft:
+      return kArmRight;
+    case Direction::kRight:
+      return kArmLeft;
+    case Direction::kNone:
+      break;
   }
   return 0;
 }
 
 void cursor_step(editor::App& app, Direction move) {
   switch (move) {
-    case Direction::kUp: editor::cursor_up(app); break;
-    case Direction::kDown: editor::cursor_down(app); break;
-    case Direction::kLeft: editor::cursor_left(app); break;
-    case Direction::kRight: editor::cursor_right(app); break;
-    case Direction::kNone: break;
+    case Direction::kUp:
+      editor::cursor_up(app);
+      break;
+    case Direction::kDown:
+      editor::cursor_down(app);
+      break;
+    case Direction::kLeft:
+      editor::cursor_left(app);
+      break;
+    case Direction::kRight:
+      editor::cursor_right(app);
+      break;
+    case Direction::kNone:
+      break;
   }
 }
 
@@ -67,9 +86,17 @@ BoxPart line_piece_part(Direction last, Direction move) {
   return box_part_with_arms(arms).value_or(BoxPart::kHorizontal);
 }
 
-void line_up(editor::App& app) { line_move(app, Direction::kUp); }
-void line_left(editor::App& app) { line_move(app, Direction::kLeft); }
-void line_right(editor::App& app) { line_move(app, Direction::kRight); }
-void line_down(editor::App& app) { line_move(app, Direction::kDown); }
+void line_up(editor::App& app) {
+  line_move(app, Direction::kUp);
+}
+void line_left(editor::App& app) {
+  line_move(app, Direction::kLeft);
+}
+void line_right(editor::App& app) {
+  line_move(app, Direction::kRight);
+}
+void line_down(editor::App& app) {
+  line_move(app, Direction::kDown);
+}
 
 }  // namespace draw

@@ -110,8 +110,8 @@ void App::soft_key_setup() {
   display.hide_key_labels();
   for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
   for (int key = 1; key <= 10; ++key) {
-    display.set_key_label(key, key == 8 ? std::string_view(state.editor.f8_label)
-                                        : text_mode_label(key));
+    display.set_key_label(
+        key, key == 8 ? std::string_view(state.editor.f8_label) : text_mode_label(key));
   }
   display.show_key_labels();
   state.editor.restore_keys = false;
@@ -150,18 +150,35 @@ void App::main_loop() {
 
 void App::dispatch_extended(uint8_t code) {
   switch (code) {
-    case 82: insert_character(*this); break;
-    case 83: delete_character(*this); break;
-    case 71: draw::mark_single_box(*this); break;
-    case 81: draw::draw_box(*this); break;
-    case 119: draw::mark_double_box(*this); break;
-    case 46: draw::centre_page_horizontally(*this); break;
-    case 47: draw::centre_page_vertically(*this); break;
-    case 19: toggle_ruler(*this); break;
+    case 82:
+      insert_character(*this);
+      break;
+    case 83:
+      delete_character(*this);
+      break;
+    case 71:
+      draw::mark_single_box(*this);
+      break;
+    case 81:
+      draw::draw_box(*this);
+      break;
+    case 119:
+      draw::mark_double_box(*this);
+      break;
+    case 46:
+      draw::centre_page_horizontally(*this);
+      break;
+    case 47:
+      draw::centre_page_vertically(*this);
+      break;
+    case 19:
+      toggle_ruler(*this);
+      break;
     case 35:
       if (state.editor.graphics_mode()) draw::graphics_help(*this);
       break;
-    default: return;
+    default:
+      return;
   }
   state.editor.leave_mode = false;
 }
@@ -169,10 +186,21 @@ void App::dispatch_extended(uint8_t code) {
 bool App::dispatch_character(uint8_t ch) {
   EditorState& ed = state.editor;
   switch (ch) {
-    case 13: ed.pending_key.clear(); enter(*this); return true;
-    case 8: ed.pending_key.clear(); erase_left(*this); return true;
-    case 9: ed.pending_key.clear(); tab(*this); return true;
-    case 34: ed.pending_key.clear(); return true;
+    case 13:
+      ed.pending_key.clear();
+      enter(*this);
+      return true;
+    case 8:
+      ed.pending_key.clear();
+      erase_left(*this);
+      return true;
+    case 9:
+      ed.pending_key.clear();
+      tab(*this);
+      return true;
+    case 34:
+      ed.pending_key.clear();
+      return true;
     case 27:
       if (ed.graphics_mode()) {
         // Esc ends graphics mode: back to the soft-key set-up with the text-mode keys.
@@ -181,7 +209,8 @@ bool App::dispatch_character(uint8_t ch) {
         return false;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   type_character(*this);
   return true;

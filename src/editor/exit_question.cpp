@@ -25,6 +25,8 @@ void exit_question(App& app) {
   files::save_screen(app);
 }
 
-void initialise_command(App&) { throw Resume{RestartPoint::kInitialise}; }
+void initialise_command(App&) {
+  throw Resume{RestartPoint::kInitialise};
+}
 
 }  // namespace editor

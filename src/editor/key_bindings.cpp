@@ -38,24 +38,28 @@ constexpr std::array<Binding, 22> kTextMode = {{
     {12, 0, 0, &cursor_left},
     {13, 0, 0, &cursor_right},
     {14, 0, 0, &cursor_down},
-    {15, kCtrl, 17, &erase_up},          // Ctrl+W
-    {16, kCtrl, 44, &erase_down},        // Ctrl+Z
-    {17, kCtrl, 30, &erase_left},        // Ctrl+A
-    {18, kCtrl, 31, &erase_right},       // Ctrl+S
+    {15, kCtrl, 17, &erase_up},               // Ctrl+W
+    {16, kCtrl, 44, &erase_down},             // Ctrl+Z
+    {17, kCtrl, 30, &erase_left},             // Ctrl+A
+    {18, kCtrl, 31, &erase_right},            // Ctrl+S
     {19, kAlt, 71, &draw::mark_special_box},  // Alt+Home
     {20, kCtrl, 46, &draw::centre_line},      // Ctrl+C
-    {21, kAlt, 83, &delete_line},        // Alt+Del
-    {22, kAlt, 82, &insert_line},        // Alt+Ins
+    {21, kAlt, 83, &delete_line},             // Alt+Del
+    {22, kAlt, 82, &insert_line},             // Alt+Ins
 }};
 
-constexpr std::array<std::string_view, 10> kLabels = {
-    "Help", "File", "AltBox", "Prog", "Xing", "Draw", "Redraw", "", "Init", "Exit"};
+constexpr std::array<std::string_view, 10> kLabels = {"Help", "File",   "AltBox", "Prog", "Xing",
+                                                      "Draw", "Redraw", "",       "Init", "Exit"};
 
 }  // namespace
 
-std::span<const Binding> text_mode_bindings() { return kTextMode; }
+std::span<const Binding> text_mode_bindings() {
+  return kTextMode;
+}
 
-std::string_view text_mode_label(int key) { return kLabels[static_cast<size_t>(key - 1)]; }
+std::string_view text_mode_label(int key) {
+  return kLabels[static_cast<size_t>(key - 1)];
+}
 
 void apply_bindings(App& app, std::span<const Binding> table) {
   platform::Keyboard& keyboard = app.console.keyboard();

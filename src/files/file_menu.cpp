@@ -33,7 +33,9 @@ void directory_listing(editor::App& app) {
   app.state.files.menu_redo = true;
 }
 
-void file_help(editor::App& app) { window::file_help(app); }
+void file_help(editor::App& app) {
+  window::file_help(app);
+}
 
 constexpr std::array<editor::Binding, 5> kMenuKeys = {{
     {1, 0, 0, &file_help},

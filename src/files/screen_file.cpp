@@ -89,8 +89,7 @@ void save_screen(editor::App& app) {
     }
     if (name.size() > kLongestName) continue;
     show_status(app, "Saving  ");
-    const platform::FileResult result =
-        app.services().save_file(name, encode_screen(ed.screen));
+    const platform::FileResult result = app.services().save_file(name, encode_screen(ed.screen));
     if (!result.ok) {
       // A failed save never ends the program: the page would be lost.
       show_file_message(app, failure_message("Can't save: ", result.reason));

@@ -81,7 +81,9 @@ constexpr GlyphTable kGlyphs{};
 
 }  // namespace
 
-char32_t cp437_to_unicode(uint8_t b) { return kToUnicode[b]; }
+char32_t cp437_to_unicode(uint8_t b) {
+  return kToUnicode[b];
+}
 
 std::optional<uint8_t> unicode_to_cp437(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
@@ -91,12 +93,18 @@ std::optional<uint8_t> unicode_to_cp437(char32_t c) {
   }
   // Look-alikes a keyboard or a paste commonly gives for CP437 glyphs.
   switch (c) {
-    case 0x03B2: return 0xE1;  // beta as sharp s
-    case 0x2211: return 0xE4;  // n-ary sum as Sigma
-    case 0x00B5: return 0xE6;
-    case 0x2205: return 0xED;  // empty set as phi
-    case 0x2208: return 0xEE;  // element of as epsilon
-    default: return std::nullopt;
+    case 0x03B2:
+      return 0xE1;  // beta as sharp s
+    case 0x2211:
+      return 0xE4;  // n-ary sum as Sigma
+    case 0x00B5:
+      return 0xE6;
+    case 0x2205:
+      return 0xED;  // empty set as phi
+    case 0x2208:
+      return 0xEE;  // element of as epsilon
+    default:
+      return std::nullopt;
   }
 }
 

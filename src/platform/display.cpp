@@ -11,7 +11,9 @@ uint8_t attribute_of(int foreground, int background) {
   return static_cast<uint8_t>(attr & 0xFF);
 }
 
-Display::Display() { cursor_.start = 6, cursor_.stop = 7; }
+Display::Display() {
+  cursor_.start = 6, cursor_.stop = 7;
+}
 
 const Cell& Display::cell(int row, int col) const {
   static constexpr Cell kOutside{};

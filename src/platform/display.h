@@ -77,7 +77,9 @@ class Display {
   uint64_t generation() const { return generation_; }
 
  private:
-  Cell& at(int row, int col) { return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)]; }
+  Cell& at(int row, int col) {
+    return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
+  }
   void put_char(uint8_t ch);
   void line_feed();
   void scroll_page();

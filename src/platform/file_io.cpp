@@ -12,7 +12,9 @@
 namespace platform {
 namespace {
 
-FileResult failure(int error) { return FileResult{false, error, short_reason(error)}; }
+FileResult failure(int error) {
+  return FileResult{false, error, short_reason(error)};
+}
 
 std::string directory_of(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -34,7 +36,7 @@ bool resolve_links(std::string& path, int& error) {
     }
     std::string target(buf.data(), static_cast<size_t>(n));
     path = (target.front() == '/' || directory_of(path) == ".") ? target
-                                                               : directory_of(path) + "/" + target;
+                                                                : directory_of(path) + "/" + target;
   }
   error = ELOOP;
   return false;
@@ -64,19 +66,30 @@ mode_t default_file_mode() {
 
 std::string short_reason(int error) {
   switch (error) {
-    case ENOENT: return "no such folder";
-    case ENOTDIR: return "no such folder";
+    case ENOENT:
+      return "no such folder";
+    case ENOTDIR:
+      return "no such folder";
     case EACCES:
-    case EPERM: return "no permission";
+    case EPERM:
+      return "no permission";
     case ENOSPC:
-    case EDQUOT: return "disk full";
-    case EISDIR: return "is a directory";
-    case EROFS: return "read-only disk";
-    case EFBIG: return "file too large";
-    case ENAMETOOLONG: return "name too long";
-    case ELOOP: return "too many links";
-    case EIO: return "disk error";
-    default: return std::string(std::strerror(error)).substr(0, 15);
+    case EDQUOT:
+      return "disk full";
+    case EISDIR:
+      return "is a directory";
+    case EROFS:
+      return "read-only disk";
+    case EFBIG:
+      return "file too large";
+    case ENAMETOOLONG:
+      return "name too long";
+    case ELOOP:
+      return "too many links";
+    case EIO:
+      return "disk error";
+    default:
+      return std::string(std::strerror(error)).substr(0, 15);
   }
 }
 

@@ -13,15 +13,15 @@ namespace {
 
 const std::map<std::string, NamedKey, std::less<>>& named_keys() {
   static const std::map<std::string, NamedKey, std::less<>> kNames = {
-      {"F1", NamedKey::kF1},     {"F2", NamedKey::kF2},     {"F3", NamedKey::kF3},
-      {"F4", NamedKey::kF4},     {"F5", NamedKey::kF5},     {"F6", NamedKey::kF6},
-      {"F7", NamedKey::kF7},     {"F8", NamedKey::kF8},     {"F9", NamedKey::kF9},
-      {"F10", NamedKey::kF10},   {"F11", NamedKey::kF11},   {"F12", NamedKey::kF12},
-      {"Up", NamedKey::kUp},     {"Down", NamedKey::kDown}, {"Left", NamedKey::kLeft},
-      {"Right", NamedKey::kRight}, {"Home", NamedKey::kHome}, {"End", NamedKey::kEnd},
-      {"PgUp", NamedKey::kPgUp}, {"PgDn", NamedKey::kPgDn}, {"Ins", NamedKey::kIns},
-      {"Del", NamedKey::kDel},   {"Esc", NamedKey::kEsc},   {"Enter", NamedKey::kEnter},
-      {"Tab", NamedKey::kTab},   {"BS", NamedKey::kBackspace},
+      {"F1", NamedKey::kF1},       {"F2", NamedKey::kF2},        {"F3", NamedKey::kF3},
+      {"F4", NamedKey::kF4},       {"F5", NamedKey::kF5},        {"F6", NamedKey::kF6},
+      {"F7", NamedKey::kF7},       {"F8", NamedKey::kF8},        {"F9", NamedKey::kF9},
+      {"F10", NamedKey::kF10},     {"F11", NamedKey::kF11},      {"F12", NamedKey::kF12},
+      {"Up", NamedKey::kUp},       {"Down", NamedKey::kDown},    {"Left", NamedKey::kLeft},
+      {"Right", NamedKey::kRight}, {"Home", NamedKey::kHome},    {"End", NamedKey::kEnd},
+      {"PgUp", NamedKey::kPgUp},   {"PgDn", NamedKey::kPgDn},    {"Ins", NamedKey::kIns},
+      {"Del", NamedKey::kDel},     {"Esc", NamedKey::kEsc},      {"Enter", NamedKey::kEnter},
+      {"Tab", NamedKey::kTab},     {"BS", NamedKey::kBackspace},
   };
   return kNames;
 }
@@ -30,10 +30,17 @@ PcKey parse_name(std::string_view name, uint8_t locks) {
   uint8_t mods = 0;
   while (name.size() > 2 && name[1] == '-') {
     switch (name[0]) {
-      case 'C': mods |= kCtrl; break;
-      case 'A': mods |= kAlt; break;
-      case 'S': mods |= kShiftBoth; break;
-      default: throw std::invalid_argument("unknown key modifier in <" + std::string(name) + ">");
+      case 'C':
+        mods |= kCtrl;
+        break;
+      case 'A':
+        mods |= kAlt;
+        break;
+      case 'S':
+        mods |= kShiftBoth;
+        break;
+      default:
+        throw std::invalid_argument("unknown key modifier in <" + std::string(name) + ">");
     }
     name.remove_prefix(2);
   }
@@ -72,11 +79,16 @@ std::deque<PcKey> parse_key_script(std::string_view script) {
       }
       std::string_view name = s.substr(i + 1, close - i - 1);
       i = close + 1;
-      if (name == "CapsOn") locks |= kCapsLock;
-      else if (name == "CapsOff") locks &= static_cast<uint8_t>(~kCapsLock);
-      else if (name == "NumOn") locks |= kNumLock;
-      else if (name == "NumOff") locks &= static_cast<uint8_t>(~kNumLock);
-      else keys.push_back(parse_name(name, locks));
+      if (name == "CapsOn")
+        locks |= kCapsLock;
+      else if (name == "CapsOff")
+        locks &= static_cast<uint8_t>(~kCapsLock);
+      else if (name == "NumOn")
+        locks |= kNumLock;
+      else if (name == "NumOff")
+        locks &= static_cast<uint8_t>(~kNumLock);
+      else
+        keys.push_back(parse_name(name, locks));
       continue;
     }
     auto ch = static_cast<uint8_t>(s[i++]);

@@ -91,7 +91,8 @@ KeyRead Keyboard::console_key_read() {
 }
 
 void Keyboard::push_front(const std::string& text) {
-  for (auto it = text.rbegin(); it != text.rend(); ++it) queue_.push_front(static_cast<uint8_t>(*it));
+  for (auto it = text.rbegin(); it != text.rend(); ++it)
+    queue_.push_front(static_cast<uint8_t>(*it));
 }
 
 }  // namespace platform

@@ -31,9 +31,32 @@ struct PcKey {
 };
 
 enum class NamedKey : uint8_t {
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
-  kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel,
-  kEsc, kEnter, kTab, kBackspace,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kPgUp,
+  kPgDn,
+  kIns,
+  kDel,
+  kEsc,
+  kEnter,
+  kTab,
+  kBackspace,
 };
 
 // The PC key for a named key held with the modifiers in mods (kShiftBoth, kCtrl, kAlt).

@@ -56,7 +56,7 @@ class ScreenRenderer {
   TerminalCaps caps_;
   int rows_;
   int cols_;
-  bool full_ = true;  // the next frame clears and redraws everything
+  bool full_ = true;        // the next frame clears and redraws everything
   bool reset_pen_ = false;  // the next frame starts with an SGR reset
   bool notice_shown_ = false;
   std::array<Cell, kDisplayRows * kDisplayCols> frame_{};

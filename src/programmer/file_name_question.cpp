@@ -5,8 +5,8 @@
 
 #include "editor/app.h"
 #include "programmer/mode_screen.h"
-#include "window/prompt_box.h"
 #include "programmer/output_writer.h"
+#include "window/prompt_box.h"
 
 namespace programmer {
 namespace {

@@ -99,7 +99,8 @@ void preset_screen(editor::App& app) {
   display.set_key_label(2, "");
   display.set_colours(7, 0);
   display.clear();
-  window::draw_panel(display, app.state.window, {2, 2, 18, 79, 2, "Programmer's Interface, Presets"});
+  window::draw_panel(display, app.state.window,
+                     {2, 2, 18, 79, 2, "Programmer's Interface, Presets"});
   display.set_colours(14, 1);
   write_label(app, 3, 3, kNote);
   write_label(app, kChoiceRow, 4, "<S>ave current settings as a Preset, <U>se a preset:");

@@ -9,8 +9,8 @@
 #include "programmer/mode_screen.h"
 #include "programmer/number_text.h"
 #include "programmer/preset_screen.h"
-#include "window/help_pages.h"
 #include "window/help_page.h"
+#include "window/help_pages.h"
 #include "window/pop_up_window.h"
 
 namespace programmer {

@@ -17,9 +17,13 @@ void show_opening_page(editor::App& app, const Page& page) {
 
 }  // namespace
 
-void show_title_page(editor::App& app) { show_opening_page(app, kTitlePage); }
+void show_title_page(editor::App& app) {
+  show_opening_page(app, kTitlePage);
+}
 
-void show_distribution_notice(editor::App& app) { show_opening_page(app, kDistributionPage); }
+void show_distribution_notice(editor::App& app) {
+  show_opening_page(app, kDistributionPage);
+}
 
 void show_dos_version_notice(editor::App& app) {
   platform::Display& display = app.console.display();

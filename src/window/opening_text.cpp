@@ -56,6 +56,8 @@ constexpr std::array<std::string_view, 9> kDosNotice = {
 const Page kTitlePage{PageWindow{2, 4, 20, 79, 2, ""}, kTitleLines};
 const Page kDistributionPage{PageWindow{2, 4, 20, 79, 2, ""}, kDistributionLines};
 
-std::span<const std::string_view> dos_version_notice_lines() { return kDosNotice; }
+std::span<const std::string_view> dos_version_notice_lines() {
+  return kDosNotice;
+}
 
 }  // namespace window
