@@ -196,6 +196,21 @@ TEST(HelpWaits, AFunctionKeyEndsTheWaitAndDoesNothingElse) {
   }
 }
 
+TEST(MainHelp, KeysGraphicsModeLeftOnSlots23To25EndItsWaits) {
+  const std::string graphics_used = "one<Enter>two<F8><Esc><Up>";
+  Session before;
+  before.run(graphics_used);
+  Session s;
+  s.run(graphics_used + "<F1><A-Del>");
+  EXPECT_EQ(s.screen_row(2).find("╔[Main Help #2]"), 1u);  // the key ended page 1
+  EXPECT_EQ(s.grid_row(1), testing_support::padded("one"));
+  Session done;
+  done.run(graphics_used + "<F1><A-Del><A-Ins>");
+  EXPECT_EQ(screen_picture(done.display()), screen_picture(before.display()));
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(done.grid_row(row), before.grid_row(row)) << row;
+  EXPECT_EQ(enabled_slots(done), enabled_slots(before));
+}
+
 TEST(FileHelp, OverTheEditorScreenThenBackToTheMenu) {
   Session s;
   s.run("abc<F2><F1>");

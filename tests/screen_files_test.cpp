@@ -301,6 +301,39 @@ TEST(FileMenu, KeysTypedWhileItWaitsStayQueued) {
   EXPECT_EQ(given_up.session.screen_row(25), kEditorLabels);
 }
 
+TEST(FileMenu, KeysThatGraphicsOrLineDrawModeLeftOnSlots23To25DoNothingInIt) {
+  struct Case {
+    const char* name;
+    std::string before_menu;
+    std::string key;
+  };
+  const Case cases[] = {
+      {"Alt+Del after graphics mode", "one<Enter>two<F8><Esc><Up>", "<A-Del>"},
+      {"Ctrl+C after graphics mode", "one<Enter>two<F8><Esc><Up>", "<C-c>"},
+      {"Ctrl+A after line draw mode", "one<Enter>two<F6><F10><Wait><Up>", "<C-a>"},
+      {"Alt+R after line draw mode", "one<Enter>two<F6><F10><Wait><Up>", "<A-r>"},
+  };
+  for (const Case& c : cases) {
+    FileSession before;
+    before.run(c.before_menu);
+    FileSession menu;
+    menu.run(c.before_menu + "<F2>" + c.key);
+    for (int row = 1; row <= 24; ++row) {
+      EXPECT_EQ(menu.session.grid_row(row), before.session.grid_row(row)) << c.name << row;
+      EXPECT_EQ(menu.session.screen_row(row), before.session.screen_row(row)) << c.name << row;
+    }
+    EXPECT_EQ(menu.session.screen_row(25), kMenuLabels) << c.name;
+    // Once the menu has ended, the slots are as the mode left them.
+    FileSession after;
+    after.run(c.before_menu + "<F2><F10>");
+    for (int slot = 23; slot <= 25; ++slot) {
+      EXPECT_EQ(after.session.app().console.keyboard().slot(slot).enabled,
+                before.session.app().console.keyboard().slot(slot).enabled)
+          << c.name << slot;
+    }
+  }
+}
+
 TEST(FileMenu, DirectoryListingWaitsRedrawsAndSetsTheMenuUpAgain) {
   FileSession f;
   f.run("page<F2><F4>");

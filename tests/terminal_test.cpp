@@ -136,8 +136,8 @@ class Program {
   std::optional<int> status_;
 };
 
-// Passes the two opening pages, each with a key, and waits for the editor's soft-key line.
-bool started_up(Program& p) {
+// Passes the two opening pages, each with a key; what start-up does next is the caller's.
+bool passed_opening_pages(Program& p) {
   for (int page = 0; page < 2; ++page) {
     if (!p.wait_for([&] {
           return p.screen().row_text(24).find("Press any key for next page") != std::string::npos;
@@ -149,7 +149,13 @@ bool started_up(Program& p) {
     p.send(" ");
     if (page == 0 && !p.wait_for([&] { return p.screen().row_text(4) != first_row; })) return false;
   }
-  return p.wait_for([&] { return p.screen().row_text(25) == kSoftKeys; });
+  return true;
+}
+
+// Passes the two opening pages, each with a key, and waits for the editor's soft-key line.
+bool started_up(Program& p) {
+  return passed_opening_pages(p) &&
+         p.wait_for([&] { return p.screen().row_text(25) == kSoftKeys; });
 }
 
 TEST(Terminal, StartsFullScreenWithTheSoftKeyLineInReverseVideo) {
@@ -376,6 +382,19 @@ TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
       << again.screen().row_text(1);
   EXPECT_EQ(again.screen().cursor_row(), 1);
   EXPECT_EQ(again.screen().cursor_col(), 1);
+}
+
+TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
+  testing_support::TempDir dir;
+  Program p({"gone.scr"}, dir.path().string());
+  ASSERT_TRUE(passed_opening_pages(p));
+  VtScreen& vt = p.screen();
+  // The program sleeps through the pause: what it showed before sleeping is what a person sees.
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 31, 47) == "Non-Existant File"; }, 2000))
+      << vt.row_text(22);
+  EXPECT_EQ(vt.bells(), 1);
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_EQ(vt.row_text(22), std::string(80, ' '));
 }
 
 TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {

@@ -8,6 +8,7 @@
 #include "files/screen_file.h"
 #include "window/help_pages.h"
 #include "window/key_wait.h"
+#include "window/mode_slots_off.h"
 
 namespace files {
 namespace {
@@ -64,6 +65,8 @@ void set_up_menu(editor::App& app) {
 }  // namespace
 
 void file_menu(editor::App& app) {
+  // The keys a mode left on slots 23 to 25 would change the page while the menu is open.
+  const window::ModeSlotsOff mode_slots_off(app.console.keyboard());
   for (;;) {
     set_up_menu(app);
     for (;;) {

@@ -29,9 +29,13 @@ void return_to_editor(editor::App& app, bool after_load) {
   }
 }
 
-// Waits until the clock has passed its reading, rounded, plus three seconds; also across
-// midnight. Sleeps between readings.
-void pause_three_seconds(platform::Services& services) {
+// Shows the message on the screen, then waits until the clock has passed its reading, rounded,
+// plus three seconds; also across midnight. Sleeps between readings. The terminal is drawn only
+// when the program goes idle, so without showing the display first the pause would hold the old
+// screen and the message would never be seen.
+void pause_three_seconds(editor::App& app) {
+  app.console.source().present(app.console.display());
+  platform::Services& services = app.services();
   const double start = services.seconds_since_midnight();
   const double target = std::round(start) + 3;
   double offset = 0;
@@ -70,7 +74,7 @@ void show_file_message(editor::App& app, std::string_view message, int prompt_ro
   display.set_colours(28, 0);
   display.locate(prompt_row, 31);
   display.write_line(text + '\a');
-  pause_three_seconds(app.services());
+  pause_three_seconds(app);
   display.set_colours(7, 0);
 }
 
@@ -140,7 +144,7 @@ void load_screen(editor::App& app) {
       display.set_colours(28, 0);
       display.locate(22, 31);
       display.write_line("Non-Existant File\a");
-      pause_three_seconds(app.services());
+      pause_three_seconds(app);
       display.set_colours(7, 0);
       return_to_editor(app, true);
       return;

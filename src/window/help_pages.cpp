@@ -6,6 +6,7 @@
 #include "editor/app.h"
 #include "window/help_texts.h"
 #include "window/key_wait.h"
+#include "window/mode_slots_off.h"
 
 namespace window {
 namespace {
@@ -32,6 +33,7 @@ void restore(editor::App& app, std::initializer_list<std::pair<int, int>> slot_r
 void main_help(editor::App& app) {
   platform::Display& display = app.console.display();
   disable_editor_slots(app);
+  const ModeSlotsOff mode_slots_off(app.console.keyboard());
   display.locate(1, 1, false);
   draw_page(app, kMainHelpPage1);
   wait_for_next_page(app.console);
