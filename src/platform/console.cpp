@@ -31,7 +31,10 @@ std::optional<int16_t> parse_number_field(std::string_view line) {
     negative = text[0] == '-';
     text.remove_prefix(1);
   }
-  if (text.empty() || text.size() > 6) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  // Leading zeros add nothing to the value, so they do not count towards its length.
+  while (text.size() > 1 && text[0] == '0') text.remove_prefix(1);
+  if (text.size() > 6) return std::nullopt;
   long value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
