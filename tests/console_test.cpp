@@ -76,6 +76,21 @@ TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {
   EXPECT_EQ(console.display().cursor().col, 1);
 }
 
+TEST(PromptedInput, BackspaceAfterTheEchoScrolledRubsOutTheLastCharacter) {
+  // The echo of "g" wraps from row 24, column 80 and scrolls the page; the rub-out must follow.
+  platform::ScriptKeySource source("abcdefg<BS>h<Enter>");
+  platform::Console console(source);
+  console.display().set_key_label(1, "Help");
+  console.display().show_key_labels();
+  console.display().locate(24, 75);
+  std::string answer;
+  console.line_input("", answer);
+  EXPECT_EQ(answer, "abcdefh");
+  EXPECT_EQ(platform::dump_row(console.display(), 22).substr(74), "abcdef");
+  EXPECT_EQ(platform::dump_row(console.display(), 23).substr(0, 2), "h ");
+  EXPECT_EQ(platform::dump_row(console.display(), 25).substr(0, 8), "1Help   ");
+}
+
 TEST(PromptedInput, LineInputTakesCommasAndQuotesAndPadsToWidth) {
   platform::ScriptKeySource source(" a, \"b\"<Enter>");
   platform::Console console(source);
