@@ -45,6 +45,9 @@ TEST(NumberField, Parsing) {
       {"32768", std::nullopt},
       {"-32769", std::nullopt},
       {"1000000", std::nullopt},
+      {"0000007", 7},
+      {"-00032768", -32768},
+      {"00000032768", std::nullopt},
       {"", 0},
       {"12a", std::nullopt},
       {"1,2", std::nullopt},
@@ -71,6 +74,21 @@ TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {
   EXPECT_EQ(platform::dump_row(console.display(), 3).substr(0, 8), "Name:xz ");
   EXPECT_EQ(console.display().cursor().row, 4);
   EXPECT_EQ(console.display().cursor().col, 1);
+}
+
+TEST(PromptedInput, BackspaceAfterTheEchoScrolledRubsOutTheLastCharacter) {
+  // The echo of "g" wraps from row 24, column 80 and scrolls the page; the rub-out must follow.
+  platform::ScriptKeySource source("abcdefg<BS>h<Enter>");
+  platform::Console console(source);
+  console.display().set_key_label(1, "Help");
+  console.display().show_key_labels();
+  console.display().locate(24, 75);
+  std::string answer;
+  console.line_input("", answer);
+  EXPECT_EQ(answer, "abcdefh");
+  EXPECT_EQ(platform::dump_row(console.display(), 22).substr(74), "abcdef");
+  EXPECT_EQ(platform::dump_row(console.display(), 23).substr(0, 2), "h ");
+  EXPECT_EQ(platform::dump_row(console.display(), 25).substr(0, 8), "1Help   ");
 }
 
 TEST(PromptedInput, LineInputTakesCommasAndQuotesAndPadsToWidth) {

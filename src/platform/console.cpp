@@ -31,7 +31,10 @@ std::optional<int16_t> parse_number_field(std::string_view line) {
     negative = text[0] == '-';
     text.remove_prefix(1);
   }
-  if (text.empty() || text.size() > 6) return std::nullopt;
+  if (text.empty()) return std::nullopt;
+  // Leading zeros add nothing to the value, so they do not count towards its length.
+  while (text.size() > 1 && text[0] == '0') text.remove_prefix(1);
+  if (text.size() > 6) return std::nullopt;
   long value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
@@ -59,7 +62,7 @@ void Console::wait_for_key() {
 
 std::string Console::read_line(std::string_view prompt) {
   display_.write_text(prompt);
-  const int start_row = display_.cursor().row;
+  int start_row = display_.cursor().row;
   const int start_col = display_.cursor().col;
   std::string line;
   for (;;) {
@@ -94,6 +97,9 @@ std::string Console::read_line(std::string_view prompt) {
     if (start_col - 1 + static_cast<int>(line.size()) >= 254) continue;
     line += static_cast<char>(ch);
     display_.write_text(std::string(1, static_cast<char>(ch)));
+    // An echo that wrapped from row 24 scrolled the page up: the line now starts a row higher.
+    const int offset = start_col - 1 + static_cast<int>(line.size()) - 1;
+    start_row = display_.cursor().row - offset / kDisplayCols;
   }
   display_.write_line("");
   return line;
