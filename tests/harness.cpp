@@ -6,8 +6,18 @@
 
 namespace testing_support {
 
+void TestServices::program_file_name(std::string& buffer, int16_t& length) {
+  const std::string name = (program_dir_.path() / "vistrel").string();
+  length = 0;
+  if (name.size() > buffer.size()) return;
+  buffer.replace(0, name.size(), name);
+  length = static_cast<int16_t>(name.size());
+}
+
 Session::Session(std::vector<std::string> words)
-    : console_(keys_), app_(console_, std::move(words)) {}
+    : own_services_(std::make_unique<SessionServices>()),
+      console_(keys_),
+      app_(console_, std::move(words), *own_services_) {}
 
 Session::Session(std::vector<std::string> words, platform::Services& services)
     : console_(keys_), app_(console_, std::move(words), services) {}

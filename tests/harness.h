@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,60 @@
 #include "platform/key_script.h"
 
 namespace testing_support {
+
+// A fresh, empty directory under the system's temporary directory, removed at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The system's services on a temporary working directory with a clock that only moves when the
+// program sleeps, so pauses take no time; commands are recorded, not run.
+class TestServices : public platform::SystemServices {
+ public:
+  explicit TestServices(const std::filesystem::path& dir) : SystemServices(dir) {}
+  // The program's file name lies in a temporary directory of its own, so the presets file made
+  // at start-up stays there.
+  void program_file_name(std::string& buffer, int16_t& length) override;
+  const std::filesystem::path& program_directory() const { return program_dir_.path(); }
+  double seconds_since_midnight() override { return now; }
+  void sleep_seconds(double seconds) override {
+    if (on_sleep) on_sleep();
+    now += seconds;
+    slept += seconds;
+  }
+  int run_command(const std::string& command_line) override {
+    commands.push_back(command_line);
+    return command_status;
+  }
+
+  double now = 1000.2;
+  double slept = 0;
+  std::function<void()> on_sleep;
+  std::vector<std::string> commands;
+  int command_status = 0;
+
+ private:
+  TempDir program_dir_;
+};
+
+// A temporary directory made before the services that work in it.
+struct OwnDirectory {
+  TempDir dir;
+};
+
+// The services a session gets when the test gives none, on a temporary directory of its own.
+class SessionServices : private OwnDirectory, public TestServices {
+ public:
+  SessionServices() : TestServices(dir.path()) {}
+};
 
 class Session {
  public:
@@ -50,6 +105,7 @@ class Session {
   int bells() const { return console_.display().bell_count(); }
 
  private:
+  std::unique_ptr<SessionServices> own_services_;  // when the test gives none
   platform::ScriptKeySource keys_;
   platform::Console console_;
   editor::App app_;
@@ -63,43 +119,7 @@ class Session {
 // ? anything else), one row a line; blanks and dots at the end of a row are left off.
 std::string screen_picture(const platform::Display& display);
 
-// The system's services on a temporary working directory with a clock that only moves when the
-// program sleeps, so pauses take no time; commands are recorded, not run.
-class TestServices : public platform::SystemServices {
- public:
-  explicit TestServices(const std::filesystem::path& dir) : SystemServices(dir) {}
-  double seconds_since_midnight() override { return now; }
-  void sleep_seconds(double seconds) override {
-    if (on_sleep) on_sleep();
-    now += seconds;
-    slept += seconds;
-  }
-  int run_command(const std::string& command_line) override {
-    commands.push_back(command_line);
-    return command_status;
-  }
-
-  double now = 1000.2;
-  double slept = 0;
-  std::function<void()> on_sleep;
-  std::vector<std::string> commands;
-  int command_status = 0;
-};
-
 // A page row given as text: padded with blanks to 80 columns.
 std::string padded(std::string_view text);
-
-// A fresh, empty directory under the system's temporary directory, removed at destruction.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace testing_support
