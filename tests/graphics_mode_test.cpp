@@ -124,6 +124,20 @@ TEST(GraphicsMode, EscGoesBackToTextModeAndTypesNothing) {
   EXPECT_EQ(u.grid_row(1), padded(std::string(39, ' ') + "Hi"));
 }
 
+// F8 pressed while the exit question waits switches graphics mode on once the answer is in; the
+// save given up with an empty name then restarts the main loop, which keeps the mode's own labels
+// and keys rather than the editor's.
+TEST(GraphicsMode, ARestartOfTheMainLoopKeepsTheSetLabelsAndKeys) {
+  Session s;
+  s.run("<F10><F8>n<Enter><Enter>");
+  ASSERT_TRUE(s.editor().graphics_mode());
+  EXPECT_EQ(s.screen_row(25), set_line({218, 191, 192, 217, 196, 179, 195, 180, 193, 194}));
+  Session t;
+  t.run("<F10><F8>n<Enter><Enter><A-2><F1><C-w>");
+  EXPECT_EQ(t.grid_row(1), padded("\xc9\x17"));
+  EXPECT_EQ(t.screen_row(25), set_line({201, 187, 200, 188, 205, 186, 204, 185, 202, 203}));
+}
+
 TEST(GraphicsMode, EscInTextModeIsTyped) {
   Session s;
   s.run("<Esc>");

@@ -83,6 +83,11 @@ void graphics_mode_on(editor::App& app) {
   for (int slot = 11; slot <= 14; ++slot) keyboard.enable(slot);
 }
 
+void resume_graphics_mode(editor::App& app) {
+  show_set_labels(app);
+  editor::apply_bindings(app, kGraphicsMode);
+}
+
 void bind_graphics_keys(editor::App& app) {
   platform::Keyboard& keyboard = app.console.keyboard();
   for (const editor::Binding& b : kGraphicsMode) {

@@ -8,6 +8,9 @@ class App;
 namespace draw {
 
 void graphics_mode_on(editor::App& app);  // F8 in text mode
+// After a restart of the main loop while the mode is on: the set labels and the mode's keys
+// (Alt+1 to Alt+8 on slots 15 to 22) in place of the editor's, the current set kept.
+void resume_graphics_mode(editor::App& app);
 // Rebinds the slots for graphics mode; the main loop calls it on every pass while the mode is on.
 void bind_graphics_keys(editor::App& app);
 void graphics_help(editor::App& app);  // Alt+H in graphics mode

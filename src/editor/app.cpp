@@ -116,6 +116,8 @@ void App::soft_key_setup() {
   display.show_key_labels();
   state.editor.restore_keys = false;
   apply_bindings(*this, text_mode_bindings());
+  // Graphics mode stays on through a restart with its own labels and keys.
+  if (state.editor.graphics_mode()) draw::resume_graphics_mode(*this);
 }
 
 void App::main_loop() {
