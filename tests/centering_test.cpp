@@ -5,19 +5,14 @@
 
 #include <cmath>
 
+#include "drawing_support.h"
 #include "harness.h"
 
 namespace {
 
+using drawing_support::go_to;
 using testing_support::padded;
 using testing_support::Session;
-
-std::string go_to(int row, int col) {
-  std::string keys;
-  for (int r = 1; r < row; ++r) keys += "<Down>";
-  for (int c = 1; c < col; ++c) keys += "<Right>";
-  return keys;
-}
 
 // A page row holding text from column col on.
 std::string row_with(std::string_view text, int col) {

@@ -1,4 +1,4 @@
-// Small helpers shared by the drawing tools' scenario tests.
+// Small helpers shared by scenario tests that move the cursor and compare rows.
 #pragma once
 
 #include <string>

@@ -1,20 +1,14 @@
 // Editing keys on key scripts: moves with wrap-around, erase keys, typing, insert and delete.
 #include <gtest/gtest.h>
 
+#include "drawing_support.h"
 #include "harness.h"
 
 namespace {
 
+using drawing_support::go_to;
 using testing_support::padded;
 using testing_support::Session;
-
-// Moves the cursor from (1,1) to (row, col) with Down and Right keys.
-std::string go_to(int row, int col) {
-  std::string keys;
-  for (int r = 1; r < row; ++r) keys += "<Down>";
-  for (int c = 1; c < col; ++c) keys += "<Right>";
-  return keys;
-}
 
 struct MoveCase {
   const char* name;
