@@ -8,7 +8,7 @@
 #include "draw/graphics_mode.h"
 #include "draw/intersection.h"
 #include "draw/line_draw.h"
-#include "draw/special_box.h"
+#include "draw/alt_box_selection.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
 #include "editor/exit_question.h"

@@ -5,7 +5,7 @@
 
 #include "draw/drawing_state.h"
 #include "draw/graphics_sets.h"
-#include "draw/special_box.h"
+#include "draw/alt_box_selection.h"
 #include "editor/grid.h"
 #include "files/files_state.h"
 #include "programmer/programmer_state.h"

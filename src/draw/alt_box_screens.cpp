@@ -1,5 +1,5 @@
 // Layout of the special box selection and user-defined entry screens.
-#include "draw/special_box_screens.h"
+#include "draw/alt_box_screens.h"
 
 #include <string_view>
 

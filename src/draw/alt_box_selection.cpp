@@ -1,12 +1,12 @@
 // The special box selection: the choice loop, the user-defined entry and the way back.
-#include "draw/special_box.h"
+#include "draw/alt_box_selection.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "draw/special_box_screens.h"
+#include "draw/alt_box_screens.h"
 #include "editor/app.h"
 
 namespace draw {
