@@ -437,6 +437,42 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
   EXPECT_EQ(enabled_slots(after.s), std::string(25, 'x'));
 }
 
+// Ctrl+C, Alt+Del and Alt+Ins keep working while the graphics mode help waits, but the help stays
+// in front of the page they change, so the key that ends the wait is pressed on a page in view.
+TEST(GraphicsModeHelp, StaysInViewWhileTheKeysOnSlots23To25ChangeThePage) {
+  const std::string page = "one<Enter>two<Enter><Up><F8><A-H>";
+  Session help;
+  help.run(page);
+  const std::string help_picture = screen_picture(help.display());
+  const struct {
+    const char* key;
+    const char* row_1;
+    const char* row_2;
+    const char* row_3;
+  } cases[] = {
+      {"<C-c>", "one", "                                      two", ""},
+      {"<A-Del>", "one", "", ""},
+      {"<A-Ins>", "one", "", "two"},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    s.run(page + c.key);
+    EXPECT_EQ(screen_picture(s.display()), help_picture) << c.key;
+    EXPECT_FALSE(s.display().cursor().visible) << c.key;
+    EXPECT_EQ(s.grid_row(1), testing_support::padded(c.row_1)) << c.key;
+    EXPECT_EQ(s.grid_row(2), testing_support::padded(c.row_2)) << c.key;
+    EXPECT_EQ(s.grid_row(3), testing_support::padded(c.row_3)) << c.key;
+
+    // The next key ends the wait, is not typed, and the changed page comes back.
+    Session after;
+    after.run(page + c.key + "q");
+    EXPECT_EQ(after.grid_row(2), testing_support::padded(c.row_2)) << c.key;
+    EXPECT_EQ(after.screen_row(2), after.grid_row(2)) << c.key;
+    EXPECT_TRUE(after.display().cursor().visible) << c.key;
+    EXPECT_EQ(after.display().key_label(1), "  \xda  ") << c.key;
+  }
+}
+
 // The keys of the questionnaire as it leaves them: only F1, F2 and F10 enabled, each counting.
 struct QuestionnaireSession {
   QuestionnaireSession() {

@@ -66,11 +66,17 @@ void line_draw_help(editor::App& app) {
 
 void graphics_mode_help(editor::App& app) {
   platform::Display& display = app.console.display();
-  display.clear();
+  auto show_page = [&app, &display] {
+    display.clear();
+    display.locate({}, {}, false);
+    draw_page(app, kGraphicsHelpPage);
+  };
   disable_editor_slots(app);
-  display.locate({}, {}, false);
-  draw_page(app, kGraphicsHelpPage);
-  wait_to_return(app.console);
+  show_page();
+  // Ctrl+C, Alt+Del and Alt+Ins keep their slots (23 to 25) and change the page while the help
+  // waits; the page rows they write are covered with the help again, so the key that ends the
+  // wait is not pressed on a page that only looks like the editor.
+  wait_to_return(app.console, show_page);
   restore(app, {{1, 22}});
 }
 

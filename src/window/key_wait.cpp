@@ -10,10 +10,21 @@ namespace {
 
 // Places the cursor, writes the message in the current colours (the cursor stays after its
 // last character), then waits.
-void wait_with_message(platform::Console& console, int row, int col, std::string_view message) {
-  console.display().locate(row, col);
-  console.display().write_text(message);
-  key_wait(console);
+void wait_with_message(platform::Console& console, int row, int col, std::string_view message,
+                       const std::function<void()>& redraw = {}) {
+  auto show_message = [&console, row, col, message] {
+    console.display().locate(row, col);
+    console.display().write_text(message);
+  };
+  show_message();
+  if (!redraw) {
+    key_wait(console);
+    return;
+  }
+  key_wait(console, [&redraw, &show_message] {
+    redraw();
+    show_message();
+  });
 }
 
 }  // namespace
@@ -24,13 +35,15 @@ void console_key_read(platform::Console& console, int16_t& code, int16_t& count)
   count = static_cast<int16_t>(key.count);
 }
 
-void key_wait(platform::Console& console) {
+void key_wait(platform::Console& console, const std::function<void()>& after_handlers) {
   int16_t code = 0;
   int16_t count = 0;
   for (;;) {
     // The wait reads keys itself, so its poll point takes none: the read below is its only
     // look, and a key pressed after the one that ends the wait stays for the next reader.
+    const bool handlers_due = console.keyboard().any_pending();
     console.run_pending();
+    if (handlers_due && after_handlers) after_handlers();
     console_key_read(console, code, count);
     if (count != 0) return;
     console.idle();
@@ -39,6 +52,10 @@ void key_wait(platform::Console& console) {
 
 void wait_to_return(platform::Console& console) {
   wait_with_message(console, 24, 19, "Press any key to return to Vistrel");
+}
+
+void wait_to_return(platform::Console& console, const std::function<void()>& redraw) {
+  wait_with_message(console, 24, 19, "Press any key to return to Vistrel", redraw);
 }
 
 void wait_for_next_page(platform::Console& console) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 class Console;
@@ -17,10 +18,15 @@ void console_key_read(platform::Console& console, int16_t& code, int16_t& count)
 
 // Waits until a key is read and throws it away. Every pass is a poll point: a key of an enabled
 // trapped slot does not end the wait, its handler runs instead. There is no time-out.
-void key_wait(platform::Console& console);
+// after_handlers, when given, runs each time handlers have run, so a screen whose waits leave
+// some slots on can draw itself again over what their handlers wrote.
+void key_wait(platform::Console& console, const std::function<void()>& after_handlers = {});
 
 // "Press any key to return to Vistrel" at row 24, column 19, then Key wait.
 void wait_to_return(platform::Console& console);
+// The same, for a screen that redraw draws again, with the message after it, whenever handlers
+// ran during the wait.
+void wait_to_return(platform::Console& console, const std::function<void()>& redraw);
 // "Press any key for next page" at row 24, column 27, then Key wait.
 void wait_for_next_page(platform::Console& console);
 
