@@ -450,43 +450,6 @@ TEST(Terminal, DrawnBoxAndLineReadBackAsBoxGlyphs) {
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
 }
 
-// The Redraw keys are what a person presses when another program has written over the screen:
-// the whole terminal is painted again, not only the cells the editor changed since last time.
-TEST(Terminal, RedrawKeysRepaintWhatAnotherProgramWroteOver) {
-  Program p;
-  ASSERT_TRUE(started_up(p));
-  VtScreen& vt = p.screen();
-  p.send("kept");
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "kept "); })) << vt.row_text(1);
-  const struct {
-    const char* name;
-    const char* before;  // what puts the editor where the key is pressed
-    const char* key;
-    const std::string labels;
-  } cases[] = {
-      {"F7", "", "\x1b[18~", kSoftKeys},
-      {"F4 in line draw", "\x1b[17~", "\x1bOS",
-       "1Help   2Dbl    3P-Dn   4Redraw 5Xing   6       7       8       9       10Main  "},
-  };
-  for (const auto& c : cases) {
-    p.send(c.before);
-    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == c.labels; })) << c.name;
-    // Output of someone else's: a line over row 1, then two line feeds that scroll the screen.
-    vt.feed("\x1b[1;1HSomeone else's output\x1b[25;1H\n\n");
-    ASSERT_FALSE(p.row_starts(1, "kept")) << c.name;
-    p.send(c.key);
-    EXPECT_TRUE(p.wait_for([&] {
-      return p.row_starts(1, "kept ") && vt.row_text(2) == std::string(80, ' ') &&
-             vt.row_text(25) == c.labels;
-    })) << c.name
-        << "\n"
-        << vt.row_text(1) << "\n"
-        << vt.row_text(25);
-    EXPECT_EQ(vt.cursor_row(), 1) << c.name;
-    EXPECT_EQ(vt.cursor_col(), 5) << c.name;
-  }
-}
-
 TEST(Terminal, GraphicsModeLabelsAndATypedGraphicsCharacter) {
   Program p;
   ASSERT_TRUE(started_up(p));

@@ -31,7 +31,7 @@ constexpr std::array<Binding, 21> kLineDrawKeys = {{
     {1, 0, 0, &window::line_draw_help},
     {2, 0, 0, &toggle_line_type},
     {3, 0, 0, &toggle_pen},
-    {4, 0, 0, &editor::redraw_screen},
+    {4, 0, 0, &editor::redraw},
     {5, 0, 0, &intersection},
     {10, 0, 0, &leave_line_draw},
     {11, 0, 0, &line_up},

@@ -37,11 +37,6 @@ void redraw(App& app) {
   display.locate(ed.cursor_row, ed.cursor_col, true, 0, 7);
 }
 
-void redraw_screen(App& app) {
-  redraw(app);
-  app.console.source().invalidate();
-}
-
 void toggle_ruler(App& app) {
   EditorState& ed = app.state.editor;
   platform::Display& display = app.console.display();

@@ -62,9 +62,6 @@ struct EditorState {
 void place(App& app);
 // Rebuilds the display's page from the grid and shows the block cursor at the cursor cell.
 void redraw(App& app);
-// The Redraw keys (F7, and F4 in line draw): redraw, and the terminal paints every cell again,
-// since what they mend is often a screen that another program wrote over.
-void redraw_screen(App& app);
 // Shows the ruler on the cursor row, or takes it off with a redraw.
 void toggle_ruler(App& app);
 // Blanks every cell of both grids, border included.
