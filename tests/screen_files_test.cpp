@@ -131,6 +131,9 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
       {"missing directory", [](FileSession&) {}, "nodir/a.scr", "Can't save: no such folder"},
       {"target is a directory", [](FileSession& f) { fs::create_directory(f.file("d")); }, "d",
        "Can't save: is a directory"},
+      // A save would put a plain file in place of the pipe (or of a device such as /dev/null).
+      {"target is a pipe", [](FileSession& f) { mkfifo(f.file("pipe").c_str(), 0644); }, "pipe",
+       "Can't save: not a file"},
   };
   if (geteuid() != 0) {
     cases.push_back({"read-only directory",
@@ -155,6 +158,9 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
       EXPECT_GE(f.services.slept, 2.5) << c.name;
       EXPECT_EQ(f.session.grid_row(1), padded("keep memore")) << c.name;
       EXPECT_FALSE(f.session.editor().exit_after_save) << c.name;
+      if (fs::exists(f.file("pipe"))) {
+        EXPECT_TRUE(fs::is_fifo(f.file("pipe"))) << c.name;
+      }
       if (fs::exists(f.file("ro"))) {
         EXPECT_EQ(read_file(f.file("ro/a.scr")), "old");
         chmod(f.file("ro").c_str(), 0755);

@@ -103,6 +103,8 @@ FileResult write_file_atomically(const std::string& requested, std::string_view 
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+    // The rename would put a plain file in place of a pipe, a socket or a device node.
+    if (!S_ISREG(st.st_mode)) return FileResult{false, EINVAL, "not a file"};
     mode = st.st_mode & 07777;
   }
 

@@ -19,8 +19,8 @@ std::string short_reason(int error);
 // Replaces the file at path with bytes without ever destroying the old file: writes a temporary
 // file created exclusively in the same directory, flushes it to disk, then renames it over the
 // target. An existing file keeps its permission bits; a symbolic link stays a link and the file
-// it points to is replaced. On any failure the temporary file is removed and the target is
-// left as it was.
+// it points to is replaced. A target that is not a regular file (a pipe, a socket, a device)
+// is refused. On any failure the temporary file is removed and the target is left as it was.
 FileResult write_file_atomically(const std::string& path, std::string_view bytes);
 
 // Reads the file at path into out: all of it, or, with stop_after_lines, up to the end of that
