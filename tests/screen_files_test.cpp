@@ -210,6 +210,17 @@ TEST(Load, RoundTripOfASavedPage) {
   EXPECT_EQ(f.session.grid_row(24), padded("    last row"));
 }
 
+// A name is typed as code page 437 characters; the file system knows it in UTF-8.
+TEST(Load, TypedNamesWithAccentsNameTheFilesOfTheSystem) {
+  FileSession f;
+  write_file(f.file("café.txt"), "from the file\r\n");
+  f.run("<F2><F3>café.txt<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("from the file"));
+  FileSession g;
+  g.run("page<F2><F2>né.scr<Enter>");
+  EXPECT_EQ(g.entries(), (std::vector<std::string>{"né.scr"}));
+}
+
 TEST(Load, MissingFileShowsTheMessageAndLeavesThePage) {
   FileSession f;
   f.run("page<F2><F3>none.scr<Enter>");
