@@ -354,7 +354,7 @@ TEST(FileMenu, KeysThatGraphicsOrLineDrawModeLeftOnSlots23To25DoNothingInIt) {
 TEST(FileMenu, DirectoryListingWaitsRedrawsAndSetsTheMenuUpAgain) {
   FileSession f;
   f.run("page<F2><F4>");
-  EXPECT_EQ(f.services.commands, (std::vector<std::string>{"ls -l | more -e"}));
+  EXPECT_EQ(f.services.commands, (std::vector<std::string>{"ls -l | more -e -n 22"}));
   EXPECT_EQ(f.session.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
   FileSession after;
   after.run("page<F2><F4>x");
