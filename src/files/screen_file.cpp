@@ -158,7 +158,9 @@ void load_screen(editor::App& app) {
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
     std::string bytes;
-    const platform::FileResult result = app.services().read_file(path, bytes, editor::kPageRows);
+    // Of each line, the 80 characters a row takes and the carriage return that may end it.
+    const platform::FileResult result =
+        app.services().read_file(path, bytes, editor::kPageRows, editor::kPageCols + 1);
     if (!result.ok) {
       show_file_message(app, failure_message("Can't read: ", result.reason));
       return_to_editor(app, true);

@@ -24,8 +24,11 @@ std::string short_reason(int error);
 FileResult write_file_atomically(const std::string& path, std::string_view bytes);
 
 // Reads the file at path into out: all of it, or, with stop_after_lines, up to the end of that
-// many lines (LF-ended), so that a large file is not read further than it is used.
-FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0);
+// many lines (LF-ended), so that a large file is not read further than it is used. With
+// line_bytes, only the first line_bytes bytes of each line are kept (its LF always is), so a
+// long line, or a large file with no line ends at all, is not held in memory whole.
+FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0,
+                           size_t line_bytes = 0);
 
 // Writes bytes to the file at path, creating or emptying it (for record files that are
 // updated in place).
