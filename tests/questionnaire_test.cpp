@@ -73,6 +73,13 @@ TEST(Questionnaire, WorkedExampleWritesTheFileAndTheNumbersCarryOver) {
   EXPECT_EQ(q.session.app().state.programmer.output.increment, 10);
 }
 
+TEST(Output, TypedNameWithAnAccentNamesTheFileOfTheSystem) {
+  Fixture f;
+  ProgramRun p(f.services);
+  p.run(kPage + "<F4>" + kWorkedAnswers + answers({"écran.bas"}));
+  EXPECT_EQ(file_bytes(f.dir.path() / "écran.bas"), kWorkedOutput);
+}
+
 TEST(Questionnaire, WindowLabelsAndCursor) {
   Fixture f;
   ProgramRun p(f.services);

@@ -131,6 +131,9 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
       {"missing directory", [](FileSession&) {}, "nodir/a.scr", "Can't save: no such folder"},
       {"target is a directory", [](FileSession& f) { fs::create_directory(f.file("d")); }, "d",
        "Can't save: is a directory"},
+      // A save would put a plain file in place of the pipe (or of a device such as /dev/null).
+      {"target is a pipe", [](FileSession& f) { mkfifo(f.file("pipe").c_str(), 0644); }, "pipe",
+       "Can't save: not a file"},
   };
   if (geteuid() != 0) {
     cases.push_back({"read-only directory",
@@ -155,6 +158,9 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
       EXPECT_GE(f.services.slept, 2.5) << c.name;
       EXPECT_EQ(f.session.grid_row(1), padded("keep memore")) << c.name;
       EXPECT_FALSE(f.session.editor().exit_after_save) << c.name;
+      if (fs::exists(f.file("pipe"))) {
+        EXPECT_TRUE(fs::is_fifo(f.file("pipe"))) << c.name;
+      }
       if (fs::exists(f.file("ro"))) {
         EXPECT_EQ(read_file(f.file("ro/a.scr")), "old");
         chmod(f.file("ro").c_str(), 0755);
@@ -202,6 +208,17 @@ TEST(Load, RoundTripOfASavedPage) {
   f.run("█═╬<Esc><Up>last row<F2><F2>p.scr<Enter><F9><F2><F3>p.scr<Enter>");
   EXPECT_EQ(f.session.grid_row(1), padded("\xdb\xcd\xce\x1b"));
   EXPECT_EQ(f.session.grid_row(24), padded("    last row"));
+}
+
+// A name is typed as code page 437 characters; the file system knows it in UTF-8.
+TEST(Load, TypedNamesWithAccentsNameTheFilesOfTheSystem) {
+  FileSession f;
+  write_file(f.file("café.txt"), "from the file\r\n");
+  f.run("<F2><F3>café.txt<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("from the file"));
+  FileSession g;
+  g.run("page<F2><F2>né.scr<Enter>");
+  EXPECT_EQ(g.entries(), (std::vector<std::string>{"né.scr"}));
 }
 
 TEST(Load, MissingFileShowsTheMessageAndLeavesThePage) {
@@ -337,7 +354,7 @@ TEST(FileMenu, KeysThatGraphicsOrLineDrawModeLeftOnSlots23To25DoNothingInIt) {
 TEST(FileMenu, DirectoryListingWaitsRedrawsAndSetsTheMenuUpAgain) {
   FileSession f;
   f.run("page<F2><F4>");
-  EXPECT_EQ(f.services.commands, (std::vector<std::string>{"ls -l | more -e"}));
+  EXPECT_EQ(f.services.commands, (std::vector<std::string>{"ls -l | more -e -n 22"}));
   EXPECT_EQ(f.session.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
   FileSession after;
   after.run("page<F2><F4>x");

@@ -133,6 +133,24 @@ TEST(FileExists, OnlyFilesThatOpenForReading) {
   }
 }
 
+// A load reads a file line by line only as far as it uses it: a huge file without line ends
+// must not be held in memory whole, and a saved page, whose cells may hold byte 10, comes back
+// byte for byte.
+TEST(ReadFile, KeepsOnlyTheStartOfEachLineOfTheLinesAsked) {
+  TempDir dir;
+  SystemServices services(dir.path());
+  std::ofstream(dir.path() / "long.txt") << std::string(3'000'000, 'z') << "\r\nnext\n";
+  std::string out;
+  ASSERT_TRUE(services.read_file("long.txt", out, 24, 81).ok);
+  EXPECT_EQ(out, std::string(81, 'z') + "\nnext\n");
+
+  std::string page;
+  for (int row = 1; row <= 24; ++row) page += std::string(80, row == 3 ? '\n' : 'p') + "\r\n";
+  std::ofstream(dir.path() / "page.scr") << page;
+  ASSERT_TRUE(services.read_file("page.scr", out, 24, 81).ok);
+  EXPECT_EQ(out, page);
+}
+
 TEST(FileExists, UnreadableFileIsNotThere) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   TempDir dir;

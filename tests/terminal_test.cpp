@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "harness.h"
 #include "vterm_screen.h"
@@ -397,36 +398,57 @@ TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
   EXPECT_EQ(vt.row_text(22), std::string(80, ' '));
 }
 
+// The listing is paged within rows 1 to 23 of the program's own screen: what the shell showed
+// before the program started stays out of it, and its last line is not under the wait message,
+// also in a window larger than the display.
 TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
   testing_support::TempDir dir;
-  std::ofstream(dir.path() / "marker-file.txt") << "x";
-  Program p({}, dir.path().string());
-  ASSERT_TRUE(started_up(p));
-  VtScreen& vt = p.screen();
-  p.send("page");
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "page "); }));
-  p.send("\x1bOQ");  // F2: the File menu
-  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
-  p.send("\x1bOS");  // F4: the listing
-  auto listing_shown = [&] {
-    bool marker = false;
-    for (int r = 1; r <= 24; ++r)
-      marker |= vt.row_text(r).find("marker-file.txt") != std::string::npos;
-    return marker && vt.row_text(24, 19, 52) == "Press any key to return to Vistrel";
-  };
-  ASSERT_TRUE(p.wait_for(listing_shown, 10000)) << vt.row_text(1) << "\n" << vt.row_text(24);
-  EXPECT_FALSE(vt.alt_screen());  // the listing is left where the command wrote it
-  p.send("x");
-  ASSERT_TRUE(p.wait_for([&] {
-    return p.row_starts(1, "page ") &&
-           vt.row_text(25).rfind("1Help   2Save   3Load   4Dir", 0) == 0;
-  })) << vt.row_text(1)
-      << "\n"
-      << vt.row_text(25);
-  EXPECT_TRUE(vt.alt_screen());
-  for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
-  p.send("\x1b[21~");  // F10 in the menu: back to the editor
-  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  for (int i = 1; i <= 30; ++i) {
+    std::ofstream(dir.path() / ("entry-" + std::to_string(100 + i) + ".txt")) << "x";
+  }
+  for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{40, 100}}) {
+    Program p("xterm-256color", rows, cols, {}, dir.path().string());
+    VtScreen& vt = p.screen();
+    vt.feed("earlier shell output\r\n");
+    ASSERT_TRUE(passed_opening_pages(p)) << rows;
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 80) == kSoftKeys; })) << rows;
+    p.send("page");
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "page "); }));
+    p.send("\x1bOQ");  // F2: the File menu
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
+    p.send("\x1bOS");  // F4: the listing
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(23).rfind("--More--", 0) == 0; }))
+        << rows << "\n"
+        << vt.row_text(23);
+    EXPECT_NE(vt.row_text(1).find("total"), std::string::npos) << rows;
+    p.send(" ");
+    auto rows_hold = [&](std::string_view text) {
+      for (int r = 1; r <= rows; ++r) {
+        if (vt.row_text(r).find(text) != std::string::npos) return r;
+      }
+      return 0;
+    };
+    ASSERT_TRUE(p.wait_for(
+        [&] { return vt.row_text(24, 19, 52) == "Press any key to return to Vistrel"; }, 10000))
+        << rows << "\n"
+        << vt.row_text(24);
+    EXPECT_EQ(rows_hold("earlier shell output"), 0) << rows;
+    const int last = rows_hold("entry-130.txt");
+    EXPECT_GE(last, 1) << rows;
+    EXPECT_LE(last, 23) << rows;
+    for (int r = 25; r <= rows; ++r) EXPECT_EQ(vt.row_text(r), std::string(cols, ' ')) << r;
+    p.send("x");
+    ASSERT_TRUE(p.wait_for([&] {
+      return p.row_starts(1, "page ") &&
+             vt.row_text(25).rfind("1Help   2Save   3Load   4Dir", 0) == 0;
+    })) << vt.row_text(1)
+        << "\n"
+        << vt.row_text(25);
+    EXPECT_TRUE(vt.alt_screen());
+    for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(cols, ' ')) << r;
+    p.send("\x1b[21~");  // F10 in the menu: back to the editor
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 80) == kSoftKeys; })) << vt.row_text(25);
+  }
 }
 
 TEST(Terminal, DrawnBoxAndLineReadBackAsBoxGlyphs) {

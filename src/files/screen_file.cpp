@@ -6,6 +6,7 @@
 
 #include "editor/app.h"
 #include "files/screen_format.h"
+#include "platform/cp437.h"
 #include "window/prompt_box.h"
 
 namespace files {
@@ -93,7 +94,9 @@ void save_screen(editor::App& app) {
     }
     if (name.size() > kLongestName) continue;
     show_status(app, "Saving  ");
-    const platform::FileResult result = app.services().save_file(name, encode_screen(ed.screen));
+    // The name was typed in code page 437; the file system knows names in UTF-8.
+    const platform::FileResult result =
+        app.services().save_file(platform::cp437_to_utf8(name), encode_screen(ed.screen));
     if (!result.ok) {
       // A failed save never ends the program: the page would be lost.
       show_file_message(app, failure_message("Can't save: ", result.reason));
@@ -138,9 +141,12 @@ void load_screen(editor::App& app) {
       return;
     }
     show_status(app, "Reading ");
+    // A typed name is code page 437 text and goes to the file system in UTF-8; a name from the
+    // command line already is the system's own.
+    const std::string path = fs.start_up_name_mode ? name : platform::cp437_to_utf8(name);
     int16_t exists = 0;
-    app.services().file_exists(name, exists);
-    if (exists == 0 && !app.services().name_taken(name)) {
+    app.services().file_exists(path, exists);
+    if (exists == 0 && !app.services().name_taken(path)) {
       display.set_colours(28, 0);
       display.locate(22, 31);
       display.write_line("Non-Existant File\a");
@@ -152,7 +158,9 @@ void load_screen(editor::App& app) {
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
     std::string bytes;
-    const platform::FileResult result = app.services().read_file(name, bytes, editor::kPageRows);
+    // Of each line, the 80 characters a row takes and the carriage return that may end it.
+    const platform::FileResult result =
+        app.services().read_file(path, bytes, editor::kPageRows, editor::kPageCols + 1);
     if (!result.ok) {
       show_file_message(app, failure_message("Can't read: ", result.reason));
       return_to_editor(app, true);

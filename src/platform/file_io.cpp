@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -56,6 +57,24 @@ bool write_all(int fd, std::string_view bytes, int& error) {
   return true;
 }
 
+// Appends what is kept of chunk: of each line, at most keep bytes and its LF. line_length
+// counts the bytes of the current line so far and carries over to the next chunk.
+void append_line_starts(std::string_view chunk, size_t keep, size_t& line_length,
+                        std::string& out) {
+  size_t pos = 0;
+  while (pos < chunk.size()) {
+    const size_t lf = chunk.find('\n', pos);
+    const size_t end = lf == std::string_view::npos ? chunk.size() : lf;
+    const size_t room = line_length < keep ? keep - line_length : 0;
+    out.append(chunk.substr(pos, std::min(room, end - pos)));
+    line_length += end - pos;
+    if (lf == std::string_view::npos) return;
+    out += '\n';
+    line_length = 0;
+    pos = lf + 1;
+  }
+}
+
 mode_t default_file_mode() {
   mode_t mask = umask(0);
   umask(mask);
@@ -103,6 +122,8 @@ FileResult write_file_atomically(const std::string& requested, std::string_view 
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+    // The rename would put a plain file in place of a pipe, a socket or a device node.
+    if (!S_ISREG(st.st_mode)) return FileResult{false, EINVAL, "not a file"};
     mode = st.st_mode & 07777;
   }
 
@@ -141,7 +162,8 @@ FileResult write_file_atomically(const std::string& requested, std::string_view 
   return {};
 }
 
-FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines) {
+FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines,
+                           size_t line_bytes) {
   // Non-blocking, so that a pipe with no writer cannot hold the program up in the open; only a
   // regular file is read.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -155,6 +177,7 @@ FileResult read_whole_file(const std::string& path, std::string& out, size_t sto
   }
   out.clear();
   size_t lines = 0;
+  size_t line_length = 0;
   char buf[8192];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -165,7 +188,12 @@ FileResult read_whole_file(const std::string& path, std::string& out, size_t sto
       return failure(error);
     }
     if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
+    const std::string_view chunk(buf, static_cast<size_t>(n));
+    if (line_bytes == 0) {
+      out.append(chunk);
+    } else {
+      append_line_starts(chunk, line_bytes, line_length, out);
+    }
     if (stop_after_lines > 0) {
       for (ssize_t i = 0; i < n; ++i) lines += buf[i] == '\n';
       if (lines >= stop_after_lines) break;

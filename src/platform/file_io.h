@@ -19,13 +19,16 @@ std::string short_reason(int error);
 // Replaces the file at path with bytes without ever destroying the old file: writes a temporary
 // file created exclusively in the same directory, flushes it to disk, then renames it over the
 // target. An existing file keeps its permission bits; a symbolic link stays a link and the file
-// it points to is replaced. On any failure the temporary file is removed and the target is
-// left as it was.
+// it points to is replaced. A target that is not a regular file (a pipe, a socket, a device)
+// is refused. On any failure the temporary file is removed and the target is left as it was.
 FileResult write_file_atomically(const std::string& path, std::string_view bytes);
 
 // Reads the file at path into out: all of it, or, with stop_after_lines, up to the end of that
-// many lines (LF-ended), so that a large file is not read further than it is used.
-FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0);
+// many lines (LF-ended), so that a large file is not read further than it is used. With
+// line_bytes, only the first line_bytes bytes of each line are kept (its LF always is), so a
+// long line, or a large file with no line ends at all, is not held in memory whole.
+FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0,
+                           size_t line_bytes = 0);
 
 // Writes bytes to the file at path, creating or emptying it (for record files that are
 // updated in place).

@@ -89,8 +89,8 @@ FileResult SystemServices::save_file(std::string_view name, std::string_view byt
 }
 
 FileResult SystemServices::read_file(std::string_view name, std::string& out,
-                                     size_t stop_after_lines) {
-  return read_whole_file(path_of(name).string(), out, stop_after_lines);
+                                     size_t stop_after_lines, size_t line_bytes) {
+  return read_whole_file(path_of(name).string(), out, stop_after_lines, line_bytes);
 }
 
 bool SystemServices::name_taken(std::string_view name) {

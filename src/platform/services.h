@@ -40,10 +40,11 @@ class Services {
 
   // Whole files, by the name the user typed (relative names from the working directory).
   // A save replaces the file safely (see write_file_atomically); a read may stop after the
-  // first stop_after_lines lines.
+  // first stop_after_lines lines and keep only the first line_bytes bytes of each line (see
+  // read_whole_file).
   virtual FileResult save_file(std::string_view name, std::string_view bytes) = 0;
-  virtual FileResult read_file(std::string_view name, std::string& out,
-                               size_t stop_after_lines = 0) = 0;
+  virtual FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines = 0,
+                               size_t line_bytes = 0) = 0;
   // Whether anything at all stands under the name (to tell an unreadable file from none).
   virtual bool name_taken(std::string_view name) = 0;
 
@@ -76,7 +77,8 @@ class SystemServices : public Services {
   double seconds_since_midnight() override;
   void sleep_seconds(double seconds) override;
   FileResult save_file(std::string_view name, std::string_view bytes) override;
-  FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines) override;
+  FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines,
+                       size_t line_bytes) override;
   bool name_taken(std::string_view name) override;
   int run_command(const std::string& command_line) override;
 

@@ -90,7 +90,7 @@ void Terminal::act_on_signals(const Display& display) {
     if (TerminalSignals::ends_program(sig)) throw TerminalEnded{sig};
     if (sig == SIGTSTP) {
       // Stopped from outside: give the terminal back while stopped, take it again after.
-      suspend();
+      give_terminal_back();
       kill(getpid(), SIGSTOP);
       modes_->enter();
       take_input_back();
@@ -117,9 +117,14 @@ void Terminal::update_size() {
   renderer_.resize(rows, cols);
 }
 
-void Terminal::suspend() {
+void Terminal::give_terminal_back() {
   signals_->set_child_running(true);
   modes_->leave();
+}
+
+void Terminal::suspend() {
+  signals_->set_child_running(true);
+  modes_->hand_over(kCommandRows);
 }
 
 void Terminal::take_input_back() {
@@ -130,7 +135,7 @@ void Terminal::take_input_back() {
 }
 
 void Terminal::resume() {
-  modes_->enter_raw_only();
+  modes_->take_back();
   take_input_back();
   renderer_.draw_over();
 }

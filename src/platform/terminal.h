@@ -30,8 +30,9 @@ class Terminal : public KeySource {
   std::optional<PcKey> next_key() override;
   void wait_idle(const Display& display) override;
   void present(const Display& display) override;
-  // Hands the terminal to a command; resume() takes it back in raw mode with the command's
-  // output left on the screen, and invalidate() returns to the full-screen page.
+  // Hands the terminal to a command on the program's own screen, in its top kCommandRows rows;
+  // resume() takes it back in raw mode with the command's output left on the screen, and
+  // invalidate() returns to the full-screen page.
   void suspend() override;
   void resume() override;
   void invalidate() override;
@@ -44,6 +45,7 @@ class Terminal : public KeySource {
   void flush_if_due();
   void act_on_signals(const Display& display);
   void update_size();
+  void give_terminal_back();
   void take_input_back();
   void write_all(std::string_view bytes);
 
