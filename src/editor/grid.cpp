@@ -5,13 +5,6 @@
 
 namespace editor {
 
-std::string Grid::row_text(int row) const {
-  std::string text;
-  text.reserve(kPageCols);
-  for (int c = 1; c <= kPageCols; ++c) text += static_cast<char>(at(row, c));
-  return text;
-}
-
 void place(App& app) {
   EditorState& ed = app.state.editor;
   platform::Display& display = app.console.display();

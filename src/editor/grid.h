@@ -29,7 +29,11 @@ class Grid {
   void set(int row, int col, uint8_t ch) { cells_[index(row, col)] = ch; }
   void clear() { cells_.fill(kBlank); }
   // Columns 1 to 80 of a page row as bytes.
-  std::string row_text(int row) const;
+  std::string row_text(int row) const {
+    std::string text;
+    for (int c = 1; c <= kPageCols; ++c) text += static_cast<char>(at(row, c));
+    return text;
+  }
   bool operator==(const Grid&) const = default;
 
  private:
