@@ -8,6 +8,7 @@
 #include "editor/app.h"
 #include "platform/console.h"
 #include "platform/terminal.h"
+#include "program/program.h"
 
 #ifndef VISTREL_VERSION
 #define VISTREL_VERSION "dev"
@@ -44,6 +45,6 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   return platform::run_on_terminal([&](platform::Console& console) {
     editor::App app(console, words);
-    return app.run();
+    return program::run(app);
   });
 }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display_dump.h"
-#include "platform/key_script.h"
+#include "display_dump.h"
+#include "key_script.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(NumberField, Parsing) {
 }
 
 TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {
-  platform::ScriptKeySource source("a,b<Enter>x<F1>y<BS>z<Enter>");
+  test_support::ScriptKeySource source("a,b<Enter>x<F1>y<BS>z<Enter>");
   platform::Console console(source);
   bool ran_during = false;
   std::string answer;
@@ -69,16 +69,16 @@ TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {
   EXPECT_EQ(answer, "xz");
   EXPECT_FALSE(ran_during);  // the F1 handler ran only once the answer was stored
   EXPECT_FALSE(console.keyboard().any_pending());
-  EXPECT_EQ(platform::dump_row(console.display(), 1).substr(0, 8), "Name:a,b");
-  EXPECT_EQ(platform::dump_row(console.display(), 2).substr(0, 15), "Redo from start");
-  EXPECT_EQ(platform::dump_row(console.display(), 3).substr(0, 8), "Name:xz ");
+  EXPECT_EQ(test_support::dump_row(console.display(), 1).substr(0, 8), "Name:a,b");
+  EXPECT_EQ(test_support::dump_row(console.display(), 2).substr(0, 15), "Redo from start");
+  EXPECT_EQ(test_support::dump_row(console.display(), 3).substr(0, 8), "Name:xz ");
   EXPECT_EQ(console.display().cursor().row, 4);
   EXPECT_EQ(console.display().cursor().col, 1);
 }
 
 TEST(PromptedInput, BackspaceAfterTheEchoScrolledRubsOutTheLastCharacter) {
   // The echo of "g" wraps from row 24, column 80 and scrolls the page; the rub-out must follow.
-  platform::ScriptKeySource source("abcdefg<BS>h<Enter>");
+  test_support::ScriptKeySource source("abcdefg<BS>h<Enter>");
   platform::Console console(source);
   console.display().set_key_label(1, "Help");
   console.display().show_key_labels();
@@ -86,13 +86,13 @@ TEST(PromptedInput, BackspaceAfterTheEchoScrolledRubsOutTheLastCharacter) {
   std::string answer;
   console.line_input("", answer);
   EXPECT_EQ(answer, "abcdefh");
-  EXPECT_EQ(platform::dump_row(console.display(), 22).substr(74), "abcdef");
-  EXPECT_EQ(platform::dump_row(console.display(), 23).substr(0, 2), "h ");
-  EXPECT_EQ(platform::dump_row(console.display(), 25).substr(0, 8), "1Help   ");
+  EXPECT_EQ(test_support::dump_row(console.display(), 22).substr(74), "abcdef");
+  EXPECT_EQ(test_support::dump_row(console.display(), 23).substr(0, 2), "h ");
+  EXPECT_EQ(test_support::dump_row(console.display(), 25).substr(0, 8), "1Help   ");
 }
 
 TEST(PromptedInput, LineInputTakesCommasAndQuotesAndPadsToWidth) {
-  platform::ScriptKeySource source(" a, \"b\"<Enter>");
+  test_support::ScriptKeySource source(" a, \"b\"<Enter>");
   platform::Console console(source);
   std::string out;
   console.line_input("", out, 10);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display_dump.h"
+#include "display_dump.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ TEST(DisplayWrite, LineOnRow24ScrollsRows1To24ButNotTheSoftKeyLine) {
   EXPECT_EQ(d.cell(24, 1).ch, ' ');
   EXPECT_EQ(d.cursor().row, 24);
   EXPECT_EQ(d.cursor().col, 1);
-  EXPECT_EQ(platform::dump_row(d, 25).substr(0, 8), "1Help   ");
+  EXPECT_EQ(test_support::dump_row(d, 25).substr(0, 8), "1Help   ");
 }
 
 TEST(DisplayWrite, BellIsSoundedNotShown) {
   Display d;
   d.write_text("a\ab");
   EXPECT_EQ(d.bell_count(), 1);
-  EXPECT_EQ(platform::dump_row(d, 1).substr(0, 3), "ab ");
+  EXPECT_EQ(test_support::dump_row(d, 1).substr(0, 3), "ab ");
 }
 
 TEST(DisplayWrite, TextWrapsAtColumn80ToTheNextRow) {
@@ -68,7 +68,7 @@ TEST(DisplayClear, BlanksRows1To24InCurrentBackgroundAndKeepsSoftKeys) {
   EXPECT_EQ(d.cell(24, 80).attr, 30);
   EXPECT_EQ(d.cursor().row, 1);
   EXPECT_EQ(d.cursor().col, 1);
-  EXPECT_EQ(platform::dump_row(d, 25).substr(72), "10Exit  ");
+  EXPECT_EQ(test_support::dump_row(d, 25).substr(72), "10Exit  ");
 }
 
 TEST(SoftKeyLine, TenthLabelShowsOnlyFiveCharacters) {
@@ -76,15 +76,15 @@ TEST(SoftKeyLine, TenthLabelShowsOnlyFiveCharacters) {
   d.set_key_label(1, "LongerThanSix");
   d.set_key_label(10, "Abcdefg");
   d.show_key_labels();
-  const std::string row = platform::dump_row(d, 25);
+  const std::string row = test_support::dump_row(d, 25);
   EXPECT_EQ(row.substr(0, 8), "1Longer ");
   EXPECT_EQ(row.substr(72), "10Abcde ");
   EXPECT_EQ(d.cell(25, 75).attr, platform::kReverseVideo);
   EXPECT_EQ(d.cell(25, 80).attr, platform::kNormalAttribute);
   d.hide_key_labels();
-  EXPECT_EQ(platform::dump_row(d, 25), std::string(80, ' '));
+  EXPECT_EQ(test_support::dump_row(d, 25), std::string(80, ' '));
   d.set_key_label(2, "File");  // hidden: the line stays blank
-  EXPECT_EQ(platform::dump_row(d, 25), std::string(80, ' '));
+  EXPECT_EQ(test_support::dump_row(d, 25), std::string(80, ' '));
 }
 
 TEST(DirectWrite, BypassesCursorAndColoursAndDropsCellsOutsideTheDisplay) {

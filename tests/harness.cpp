@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "program/program.h"
+
 namespace testing_support {
 
 void TestServices::program_file_name(std::string& buffer, int16_t& length) {
@@ -26,7 +28,7 @@ Session& Session::run(std::string_view script) {
   if (press_through_opening_) keys_.add("<Esc><Esc>");  // the title page, the notice page
   keys_.add(script);
   try {
-    status_ = app_.run();
+    status_ = program::run(app_);
     ended_ = true;
   } catch (const platform::ScriptEnd&) {
   }
@@ -36,7 +38,7 @@ Session& Session::run(std::string_view script) {
 std::string screen_picture(const platform::Display& display) {
   std::string picture;
   for (int row = 1; row <= platform::kDisplayRows; ++row) {
-    std::string text = platform::dump_row(display, row);
+    std::string text = test_support::dump_row(display, row);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     picture += text + "\n";
   }

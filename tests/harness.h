@@ -10,8 +10,8 @@
 
 #include "editor/app.h"
 #include "platform/console.h"
-#include "platform/display_dump.h"
-#include "platform/key_script.h"
+#include "display_dump.h"
+#include "key_script.h"
 
 namespace testing_support {
 
@@ -97,7 +97,7 @@ class Session {
   // Columns 1 to 80 of a page row of the grid, bytes as stored.
   std::string grid_row(int row) const { return app_.state.editor.screen.row_text(row); }
   // A display row as UTF-8 glyphs, and one display cell's byte.
-  std::string screen_row(int row) const { return platform::dump_row(console_.display(), row); }
+  std::string screen_row(int row) const { return test_support::dump_row(console_.display(), row); }
   uint8_t screen_char(int row, int col) const { return console_.display().cell(row, col).ch; }
   uint8_t screen_attr(int row, int col) const { return console_.display().cell(row, col).attr; }
   int cursor_row() const { return console_.display().cursor().row; }
@@ -106,7 +106,7 @@ class Session {
 
  private:
   std::unique_ptr<SessionServices> own_services_;  // when the test gives none
-  platform::ScriptKeySource keys_;
+  test_support::ScriptKeySource keys_;
   platform::Console console_;
   editor::App app_;
   bool ended_ = false;

@@ -1,6 +1,6 @@
 // The help screens: each page as the user sees it, and how each help gives the screen and the
 // keys back to the mode that called it.
-#include "window/help_pages.h"
+#include "help/help_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "harness.h"
 #include "platform/cp437.h"
-#include "platform/key_script.h"
+#include "key_script.h"
 #include "platform/pc_key.h"
 
 namespace {
@@ -374,7 +374,7 @@ TEST(GraphicsModeHelp, OnAClearedScreenWithTheSetLabelsThenBack) {
   GraphicsModeSession g;
   const std::string before = screen_picture(g.s.display());
   g.s.press("<C-c>");  // slot 23 stays enabled: it acts and the page goes on waiting
-  EXPECT_THROW(window::graphics_mode_help(g.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::graphics_mode_help(g.s.app()), platform::ScriptEnd);
   EXPECT_EQ(g.centred, 1);
   EXPECT_EQ(screen_picture(g.s.display()), picture(R"pic(
 
@@ -431,7 +431,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 
   GraphicsModeSession after;
   after.s.press("<F1>");
-  window::graphics_mode_help(after.s.app());
+  help::graphics_mode_help(after.s.app());
   EXPECT_EQ(after.typed, 0);  // F1 ended the wait and typed nothing
   EXPECT_EQ(screen_picture(after.s.display()), before);
   EXPECT_EQ(enabled_slots(after.s), std::string(25, 'x'));
@@ -493,7 +493,7 @@ struct QuestionnaireSession {
 TEST(ProgrammersInterfaceHelp, ThreeTitledPagesWhoseWaitsLeaveTheModesKeysActive) {
   QuestionnaireSession first;
   first.s.press("<F10>");  // acted on at the wait, which goes on
-  EXPECT_THROW(window::programmers_interface_help(first.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::programmers_interface_help(first.s.app()), platform::ScriptEnd);
   EXPECT_EQ(first.main, 1);
   EXPECT_EQ(screen_picture(first.s.display()), picture(R"pic(
 ╔[Programmer's Interface Help]═════════════════════════════════════════════════╗
@@ -550,7 +550,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 
   QuestionnaireSession second;
   second.s.press("x");
-  EXPECT_THROW(window::programmers_interface_help(second.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::programmers_interface_help(second.s.app()), platform::ScriptEnd);
   EXPECT_EQ(screen_picture(second.s.display()), picture(R"pic(
 ╔[Programmer's Interface Help #2]══════════════════════════════════════════════╗
 ║                                                                              ║
@@ -606,7 +606,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 
   QuestionnaireSession third;
   third.s.press("xy");
-  EXPECT_THROW(window::programmers_interface_help(third.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::programmers_interface_help(third.s.app()), platform::ScriptEnd);
   EXPECT_EQ(screen_picture(third.s.display()), picture(R"pic(
 ╔[Programmer's Interface Help #3 (Presets)]════════════════════════════════════╗
 ║   ┌──────────────────────────────────────────────────────────────────────┐   ║
@@ -664,7 +664,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 TEST(ProgrammersInterfaceHelp, ReturnsOnAClearedScreenInGreyOnBlack) {
   QuestionnaireSession q;
   q.s.press("x<F2>yz");
-  window::programmers_interface_help(q.s.app());
+  help::programmers_interface_help(q.s.app());
   EXPECT_EQ(q.preset, 1);
   EXPECT_EQ(q.help + q.main, 0);
   EXPECT_EQ(screen_picture(q.s.display()), std::string(50, '\n'));

@@ -7,13 +7,13 @@
 
 #include "harness.h"
 #include "platform/console.h"
-#include "platform/key_script.h"
+#include "key_script.h"
 #include "window/prompt_box.h"
 
 namespace {
 
 using platform::Console;
-using platform::ScriptKeySource;
+using test_support::ScriptKeySource;
 
 TEST(ConsoleKeyRead, GivesCodeAndCountAndNeverWaits) {
   struct Case {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_script.h"
+#include "key_script.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using platform::Keyboard;
 using platform::named_key;
 using platform::NamedKey;
 using platform::PcKey;
-using platform::ScriptKeySource;
+using test_support::ScriptKeySource;
 
 // The editor's user-defined keys: Ctrl+W, Ctrl+A, Alt+Home, Alt+Del, Alt+Ins; and a line draw
 // style plain Home on a higher slot.
@@ -158,15 +158,15 @@ TEST(PcKeys, ScriptNamesGiveThePcCodes) {
       {"\"", '"', 0, 40, 3},      {"█", 219, 0, 0, 0},
   };
   for (const KeyCase& c : cases) {
-    auto keys = platform::parse_key_script(c.script);
+    auto keys = test_support::parse_key_script(c.script);
     ASSERT_EQ(keys.size(), 1u) << c.script;
     EXPECT_EQ(keys[0], (PcKey{c.ch, c.code, c.scan, c.shift})) << c.script;
   }
 }
 
 TEST(PcKeys, UnknownNamesAreRejected) {
-  EXPECT_THROW(platform::parse_key_script("<Nope>"), std::invalid_argument);
-  EXPECT_THROW(platform::parse_key_script("<F1"), std::invalid_argument);
+  EXPECT_THROW(test_support::parse_key_script("<Nope>"), std::invalid_argument);
+  EXPECT_THROW(test_support::parse_key_script("<F1"), std::invalid_argument);
 }
 
 TEST(KeyScript, WaitIsOneLookThatFindsNoKey) {

@@ -3,6 +3,7 @@
 
 #include "editor/app.h"
 #include "harness.h"
+#include "program/command_tail.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST(ExitQuestion, EditingGoesOnAfterTheSaveIsGivenUp) {
 }
 
 TEST(CommandTail, SplitsAtSingleBlanks) {
-  using editor::split_command_tail;
+  using program::split_command_tail;
   EXPECT_EQ(split_command_tail(""), (std::vector<std::string>{}));
   EXPECT_EQ(split_command_tail("a.scr"), (std::vector<std::string>{"a.scr"}));
   EXPECT_EQ(split_command_tail("a.scr  b.scr"), (std::vector<std::string>{"a.scr", "", "b.scr"}));

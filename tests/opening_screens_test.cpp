@@ -1,5 +1,5 @@
 // The title page, the distribution notice and the DOS version notice at start-up.
-#include "window/opening_screens.h"
+#include "help/opening_screens.h"
 
 #include <gtest/gtest.h>
 

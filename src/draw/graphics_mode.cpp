@@ -7,10 +7,10 @@
 
 #include "draw/centering.h"
 #include "editor/app.h"
+#include "editor/bindings.h"
 #include "editor/editing_keys.h"
-#include "editor/key_bindings.h"
+#include "editor/modes.h"
 #include "platform/pc_key.h"
-#include "window/help_pages.h"
 
 namespace draw {
 namespace {
@@ -24,6 +24,9 @@ void type_graphics_character(editor::App& app) {
   app.state.editor.pending_key =
       std::string(1, static_cast<char>(app.state.graphics.character(Key)));
 }
+
+// Puts the ten characters of the current set on the soft-key line.
+void show_set_labels(editor::App& app);
 
 template <int Set>
 void select_graphics_set(editor::App& app) {
@@ -58,29 +61,30 @@ constexpr std::array<editor::Binding, 21> kGraphicsMode = {{
 }};
 // clang-format on
 
+void show_set_labels(editor::App& app) {
+  std::array<std::string, kGraphicsKeyCount> texts;
+  std::array<editor::KeyLabel, kGraphicsKeyCount> labels{};
+  for (int key = 1; key <= kGraphicsKeyCount; ++key) {
+    const auto i = static_cast<size_t>(key - 1);
+    texts[i] = "  ";
+    texts[i] += static_cast<char>(app.state.graphics.character(key));
+    texts[i] += "  ";
+    labels[i] = {key, texts[i]};
+  }
+  editor::set_soft_keys(app.console.display(), labels);
+}
+
 }  // namespace
 
-void show_set_labels(editor::App& app) {
-  platform::Display& display = app.console.display();
-  display.hide_key_labels();
-  for (int key = 1; key <= kGraphicsKeyCount; ++key) display.set_key_label(key, "");
-  for (int key = 1; key <= kGraphicsKeyCount; ++key) {
-    std::string label = "  ";
-    label += static_cast<char>(app.state.graphics.character(key));
-    label += "  ";
-    display.set_key_label(key, label);
-  }
-  display.show_key_labels();
-}
 
 void graphics_mode_on(editor::App& app) {
   app.state.editor.f8_label = std::string(editor::kGraphicsModeLabel);
   platform::Keyboard& keyboard = app.console.keyboard();
-  for (int slot = 1; slot <= 22; ++slot) keyboard.disable(slot);
+  editor::disable_slots(keyboard, editor::kEditorSlots);
   app.state.graphics.current_set = 1;
   show_set_labels(app);
   editor::apply_bindings(app, kGraphicsMode);
-  for (int slot = 11; slot <= 14; ++slot) keyboard.enable(slot);
+  editor::enable_slots(keyboard, editor::kArrowSlots);
 }
 
 void resume_graphics_mode(editor::App& app) {
@@ -89,15 +93,7 @@ void resume_graphics_mode(editor::App& app) {
 }
 
 void bind_graphics_keys(editor::App& app) {
-  platform::Keyboard& keyboard = app.console.keyboard();
-  for (const editor::Binding& b : kGraphicsMode) {
-    void (*command)(editor::App&) = b.command;
-    keyboard.bind(b.slot, [&app, command] { command(app); });
-  }
-}
-
-void graphics_help(editor::App& app) {
-  window::graphics_mode_help(app);
+  editor::bind_handlers(app, kGraphicsMode);
 }
 
 }  // namespace draw

@@ -13,8 +13,5 @@ void graphics_mode_on(editor::App& app);  // F8 in text mode
 void resume_graphics_mode(editor::App& app);
 // Rebinds the slots for graphics mode; the main loop calls it on every pass while the mode is on.
 void bind_graphics_keys(editor::App& app);
-void graphics_help(editor::App& app);  // Alt+H in graphics mode
-// Puts the ten characters of the current set on the soft-key line.
-void show_set_labels(editor::App& app);
 
 }  // namespace draw

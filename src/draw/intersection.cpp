@@ -1,4 +1,4 @@
-// Junctions. The keys w, a, s and z lie as a diamond and name the side of a box a line meets.
+// Junctions at the cursor, chosen by one key. The keys w, a, s and z lie as a diamond and name the side of a box a line meets.
 #include "draw/intersection.h"
 
 #include <array>
@@ -6,6 +6,7 @@
 
 #include "draw/line_pieces.h"
 #include "editor/app.h"
+#include "window/key_wait.h"
 
 namespace draw {
 namespace {
@@ -36,14 +37,8 @@ std::optional<uint8_t> junction_for_key(std::string_view key) {
 }
 
 void intersection(editor::App& app) {
-  std::string key;
-  for (;;) {
-    // Trapped keys pressed meanwhile run first: an arrow moves the cell the junction goes to.
-    app.console.run_pending();
-    key = app.console.read_key();
-    if (!key.empty()) break;
-    app.console.idle();
-  }
+  // Trapped keys pressed meanwhile run first: an arrow moves the cell the junction goes to.
+  const std::string key = window::wait_for_key(app.console);
   std::optional<uint8_t> junction = junction_for_key(key);
   if (!junction) return;
   editor::EditorState& ed = app.state.editor;

@@ -2,18 +2,17 @@
 #include "draw/line_draw.h"
 
 #include <array>
-#include <span>
 #include <string_view>
-#include <utility>
 
 #include "draw/boxes.h"
 #include "draw/intersection.h"
 #include "draw/line_moves.h"
 #include "editor/app.h"
+#include "editor/bindings.h"
 #include "editor/editing_keys.h"
-#include "editor/key_bindings.h"
+#include "editor/modes.h"
+#include "help/help_pages.h"
 #include "platform/pc_key.h"
-#include "window/help_pages.h"
 
 namespace draw {
 namespace {
@@ -28,7 +27,7 @@ void leave_line_draw(editor::App& app);
 
 // Slots 6 to 9 (F6 to F9) are left out: they stay disabled for the whole mode.
 constexpr std::array<Binding, 21> kLineDrawKeys = {{
-    {1, 0, 0, &window::line_draw_help},
+    {1, 0, 0, &help::line_draw_help},
     {2, 0, 0, &toggle_line_type},
     {3, 0, 0, &toggle_pen},
     {4, 0, 0, &editor::redraw},
@@ -59,13 +58,6 @@ constexpr std::array<Binding, 4> kEditorArrows = {{
     {14, 0, 0, &editor::cursor_down},
 }};
 
-void bind_slots(editor::App& app, std::span<const Binding> table) {
-  for (const Binding& b : table) {
-    void (*command)(editor::App&) = b.command;
-    app.console.keyboard().bind(b.slot, [&app, command] { command(app); });
-  }
-}
-
 void toggle_line_type(editor::App& app) {
   LineDrawState& line = app.state.drawing.line_draw;
   line.double_lines = !line.double_lines;  // a line may change type in mid-course
@@ -81,30 +73,23 @@ void toggle_pen(editor::App& app) {
 
 void leave_line_draw(editor::App& app) {
   editor::redraw(app);
-  app.state.editor.restore_keys = true;
-  app.state.editor.leave_mode = true;
+  editor::end_mode(app);
 }
 
 void start_mode(editor::App& app) {
   LineDrawState& line = app.state.drawing.line_draw;
   line.pen_down = false;
   line.double_lines = false;
-  platform::Display& display = app.console.display();
-  platform::Keyboard& keyboard = app.console.keyboard();
-  display.hide_key_labels();
-  for (int slot = 1; slot <= 22; ++slot) keyboard.disable(slot);
-  for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
-  const std::array<std::pair<int, std::string_view>, 6> labels = {{
-      {1, "Help"},
-      {2, line.line_type_label()},
-      {3, line.pen_label()},
-      {4, "Redraw"},
-      {5, "Xing"},
-      {10, "Main"},
-  }};
-  for (const auto& [key, label] : labels) display.set_key_label(key, label);
+  editor::disable_slots(app.console.keyboard(), editor::kEditorSlots);
+  editor::set_soft_keys(app.console.display(), {
+                                                   {1, "Help"},
+                                                   {2, line.line_type_label()},
+                                                   {3, line.pen_label()},
+                                                   {4, "Redraw"},
+                                                   {5, "Xing"},
+                                                   {10, "Main"},
+                                               });
   editor::apply_bindings(app, kLineDrawKeys);  // defines slots 15 to 25 and enables the table
-  display.show_key_labels();
   // A mark left by whatever ran before must not end the mode before it has begun.
   app.state.editor.leave_mode = false;
 }
@@ -114,14 +99,14 @@ void start_mode(editor::App& app) {
 void line_draw_mode(editor::App& app) {
   start_mode(app);
   for (;;) {
-    bind_slots(app, kLineDrawKeys);
+    editor::bind_handlers(app, kLineDrawKeys);
     app.console.run_pending();
     if (app.state.editor.leave_mode) break;
     // Keys no slot takes are read and thrown away: nothing is typed in this mode.
     if (app.console.read_key().empty()) app.console.idle();
   }
   // Until the main loop's soft-key set-up, the arrows only move the cursor again.
-  bind_slots(app, kEditorArrows);
+  editor::bind_handlers(app, kEditorArrows);
 }
 
 }  // namespace draw

@@ -1,11 +1,12 @@
-// Everything the program keeps for the whole run, one part per folder.
+// Everything the program keeps for the whole run, one part per folder. The parts are plain data
+// declared in each folder's state header, so this header needs none of the commands.
 #pragma once
 
 #include <cstdint>
 
 #include "draw/drawing_state.h"
 #include "draw/graphics_sets.h"
-#include "draw/alt_box_selection.h"
+#include "draw/special_box_state.h"
 #include "editor/grid.h"
 #include "files/files_state.h"
 #include "programmer/programmer_state.h"
@@ -18,7 +19,7 @@ struct State {
   EditorState editor;
   draw::DrawingState drawing;
   draw::GraphicsState graphics;
-  draw::BoxSelectionState box_selection;
+  draw::SpecialBoxScreenState special_box_screen;
   files::FilesState files;
   programmer::ProgrammerState programmer;
   window::WindowSettings window;

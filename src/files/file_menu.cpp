@@ -4,19 +4,14 @@
 #include <array>
 
 #include "editor/app.h"
-#include "editor/key_bindings.h"
+#include "editor/bindings.h"
+#include "editor/modes.h"
 #include "files/screen_file.h"
-#include "window/help_pages.h"
+#include "help/help_pages.h"
 #include "window/key_wait.h"
-#include "window/mode_slots_off.h"
 
 namespace files {
 namespace {
-
-void leave_menu(editor::App& app) {
-  app.state.editor.leave_mode = true;
-  app.state.editor.restore_keys = true;
-}
 
 void directory_listing(editor::App& app) {
   platform::Display& display = app.console.display();
@@ -34,30 +29,18 @@ void directory_listing(editor::App& app) {
   app.state.files.menu_redo = true;
 }
 
-void file_help(editor::App& app) {
-  window::file_help(app);
-}
-
 constexpr std::array<editor::Binding, 5> kMenuKeys = {{
-    {1, 0, 0, &file_help},
+    {1, 0, 0, &help::file_help},
     {2, 0, 0, &save_screen},
     {3, 0, 0, &load_screen},
     {4, 0, 0, &directory_listing},
-    {10, 0, 0, &leave_menu},
+    {10, 0, 0, &editor::end_mode},
 }};
 
 void set_up_menu(editor::App& app) {
-  platform::Display& display = app.console.display();
-  platform::Keyboard& keyboard = app.console.keyboard();
-  display.hide_key_labels();
-  for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
-  for (int slot = 1; slot <= 22; ++slot) keyboard.disable(slot);
-  display.set_key_label(1, "Help");
-  display.set_key_label(2, "Save");
-  display.set_key_label(3, "Load");
-  display.set_key_label(4, "Dir");
-  display.set_key_label(10, "Main");
-  display.show_key_labels();
+  editor::disable_slots(app.console.keyboard(), editor::kEditorSlots);
+  editor::set_soft_keys(app.console.display(),
+                        {{1, "Help"}, {2, "Save"}, {3, "Load"}, {4, "Dir"}, {10, "Main"}});
   editor::apply_bindings(app, kMenuKeys);
   app.state.files.menu_redo = false;
 }
@@ -66,7 +49,7 @@ void set_up_menu(editor::App& app) {
 
 void file_menu(editor::App& app) {
   // The keys a mode left on slots 23 to 25 would change the page while the menu is open.
-  const window::ModeSlotsOff mode_slots_off(app.console.keyboard());
+  const editor::SlotsHeldOff mode_slots_off(app.console.keyboard(), editor::kModeSlots);
   for (;;) {
     set_up_menu(app);
     for (;;) {

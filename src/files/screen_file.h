@@ -16,8 +16,4 @@ void save_screen(editor::App& app);
 // Asks "Filename:" (or takes word 0 of the command line) and fills the page from the file.
 void load_screen(editor::App& app);
 
-// Shows a short message on the prompt line of the prompt box (row 22, or the row given) in
-// blinking light red with the bell, and pauses about three seconds on the services' clock.
-void show_file_message(editor::App& app, std::string_view message, int prompt_row = 22);
-
 }  // namespace files

@@ -12,9 +12,6 @@
 
 namespace platform {
 
-// How a prompted field answer is read.
-enum class FieldKind { kText, kNumber };
-
 // The outcome of parsing one typed line as a field answer: the value, or nothing when the line
 // must be asked again ("Redo from start").
 std::optional<std::string> parse_text_field(std::string_view line);

@@ -27,7 +27,6 @@ void Display::clear() {
   cursor_.row = 1;
   cursor_.col = 1;
   wrap_pending_ = false;
-  touch();
 }
 
 void Display::locate(std::optional<int> row, std::optional<int> col, std::optional<bool> visible,
@@ -38,7 +37,6 @@ void Display::locate(std::optional<int> row, std::optional<int> col, std::option
   if (visible) cursor_.visible = *visible;
   if (start) cursor_.start = *start;
   if (stop) cursor_.stop = *stop;
-  touch();
 }
 
 void Display::set_colours(int foreground, int background) {
@@ -79,13 +77,11 @@ void Display::put_char(uint8_t ch) {
 
 void Display::write_text(std::string_view text) {
   for (char c : text) put_char(static_cast<uint8_t>(c));
-  touch();
 }
 
 void Display::write_line(std::string_view text) {
   write_text(text);
   line_feed();
-  touch();
 }
 
 void Display::direct_write(std::string_view text, int row, int col, uint8_t attr) {
@@ -96,19 +92,16 @@ void Display::direct_write(std::string_view text, int row, int col, uint8_t attr
     }
     ++index;
   }
-  touch();
 }
 
 void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
   for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
     for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) at(r, c).attr = attr;
   }
-  touch();
 }
 
 void Display::reset_text_mode() {
   wrap_pending_ = false;
-  touch();
 }
 
 void Display::set_key_label(int key, std::string_view label) {
@@ -125,7 +118,6 @@ void Display::show_key_labels() {
 void Display::hide_key_labels() {
   labels_shown_ = false;
   for (int c = 1; c <= kDisplayCols; ++c) at(kSoftKeyRow, c) = Cell{};
-  touch();
 }
 
 void Display::draw_key_labels() {
@@ -139,7 +131,6 @@ void Display::draw_key_labels() {
     for (char c : label) at(kSoftKeyRow, col++) = Cell{static_cast<uint8_t>(c), kReverseVideo};
     at(kSoftKeyRow, col++) = Cell{32, kNormalAttribute};
   }
-  touch();
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ inline constexpr int kDisplayRows = 25;
 inline constexpr int kDisplayCols = 80;
 inline constexpr int kSoftKeyRow = 25;
 
-// The attribute byte of a PC colour pair: foreground 0 to 31 (16 and up blink), background 0 to 7.
+// The attribute byte of a PC colour pair: foreground 0 to 31 (16 and up blink), background 0 to 7:
+// (background AND 15) * 16, plus 128 for a blinking foreground, plus (foreground AND 15).
 uint8_t attribute_of(int foreground, int background);
 
 // Attribute of the soft-key labels: black on grey, the PC's reverse video.
@@ -73,9 +74,6 @@ class Display {
   void hide_key_labels();
   bool key_labels_shown() const { return labels_shown_; }
 
-  // Incremented by every change, so a presenter can skip an unchanged display.
-  uint64_t generation() const { return generation_; }
-
  private:
   Cell& at(int row, int col) {
     return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
@@ -84,7 +82,6 @@ class Display {
   void line_feed();
   void scroll_page();
   void draw_key_labels();
-  void touch() { ++generation_; }
 
   std::array<Cell, kDisplayRows * kDisplayCols> cells_{};
   Cursor cursor_{};
@@ -94,7 +91,6 @@ class Display {
   int bells_ = 0;
   std::array<std::string, 10> labels_{};
   bool labels_shown_ = false;
-  uint64_t generation_ = 0;
 };
 
 }  // namespace platform

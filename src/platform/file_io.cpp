@@ -203,16 +203,4 @@ FileResult read_whole_file(const std::string& path, std::string& out, size_t sto
   return {};
 }
 
-FileResult write_whole_file(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) return failure(errno);
-  int error = 0;
-  if (!write_all(fd, bytes, error)) {
-    ::close(fd);
-    return failure(error);
-  }
-  if (::close(fd) != 0) return failure(errno);
-  return {};
-}
-
 }  // namespace platform

@@ -30,8 +30,4 @@ FileResult write_file_atomically(const std::string& path, std::string_view bytes
 FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0,
                            size_t line_bytes = 0);
 
-// Writes bytes to the file at path, creating or emptying it (for record files that are
-// updated in place).
-FileResult write_whole_file(const std::string& path, std::string_view bytes);
-
 }  // namespace platform

@@ -90,9 +90,4 @@ KeyRead Keyboard::console_key_read() {
   return {static_cast<uint8_t>(key[1]), 2};
 }
 
-void Keyboard::push_front(const std::string& text) {
-  for (auto it = text.rbegin(); it != text.rend(); ++it)
-    queue_.push_front(static_cast<uint8_t>(*it));
-}
-
 }  // namespace platform

@@ -64,8 +64,6 @@ class Keyboard {
   KeyRead console_key_read();
 
   bool queue_empty() const { return queue_.empty(); }
-  // Puts a key back at the head of the queue (a reader that looked and did not use it).
-  void push_front(const std::string& text);
 
  private:
   Slot& at(int slot) { return slots_[static_cast<size_t>(slot - 1)]; }

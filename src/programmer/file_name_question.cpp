@@ -1,4 +1,4 @@
-// The output file-name question.
+// Asking for the output file's name, then writing the output.
 #include "programmer/file_name_question.h"
 
 #include <string>
@@ -9,12 +9,6 @@
 #include "window/prompt_box.h"
 
 namespace programmer {
-namespace {
-
-constexpr size_t kLongestName = 12;
-
-}  // namespace
-
 void file_name_question(editor::App& app) {
   platform::Display& display = app.console.display();
   OutputSettings& settings = app.state.programmer.output;
@@ -30,7 +24,7 @@ void file_name_question(editor::App& app) {
       back_to_editor(app);
       return;
     }
-    if (name.size() > kLongestName) continue;
+    if (name.size() > window::kLongestTypedName) continue;
     settings.output_file_name = name;
     write_formatted_output(app);
     return;

@@ -1,10 +1,12 @@
-// Labels, failure messages and the ways back to the editor.
+// The Programmer's Interface screens' labels, failure messages and ways back to the editor.
 #include "programmer/mode_screen.h"
 
 #include <string>
 
 #include "editor/app.h"
-#include "files/screen_file.h"
+#include "editor/modes.h"
+#include "editor/restart.h"
+#include "window/file_message.h"
 #include "window/text_line.h"
 #include "window/video.h"
 
@@ -20,14 +22,14 @@ void write_label(editor::App& app, int row, int col, std::string_view text) {
 }
 
 void show_failure(editor::App& app, std::string_view what, const platform::FileResult& result) {
-  files::show_file_message(app, std::string(what) + ": " + result.reason, kPromptRow);
+  window::show_file_message(app.console, app.services(), std::string(what) + ": " + result.reason,
+                            kPromptRow);
 }
 
 void back_to_editor(editor::App& app) {
   app.console.display().set_colours(7, 0);
   editor::redraw(app);
-  app.state.editor.leave_mode = true;
-  app.state.editor.restore_keys = true;
+  editor::end_mode(app);
 }
 
 void resume_editor(editor::App& app) {

@@ -12,6 +12,10 @@ class App;
 
 namespace programmer {
 
+// The line at the top of the Programmer's Interface screens.
+inline constexpr std::string_view kNote =
+    "NOTE: You must press <ENTER> after pressing one of the Function keys. <sigh>";
+
 // The prompt box of the output file name: rows 20 to 22, the prompt on row 21.
 inline constexpr int kPromptBoxRow = 20;
 inline constexpr int kPromptRow = 21;

@@ -1,19 +1,17 @@
-// The output file.
+// Writing the formatted output file and moving the start number on.
 #include "programmer/output_writer.h"
 
 #include "editor/app.h"
 #include "platform/cp437.h"
 #include "programmer/formatted_output.h"
 #include "programmer/mode_screen.h"
+#include "window/file_message.h"
 
 namespace programmer {
 
 void write_formatted_output(editor::App& app) {
   platform::Display& display = app.console.display();
-  display.set_colours(12, 0);
-  display.locate(kPromptRow, 31, false);
-  display.write_text("Saving  ");
-  display.set_colours(7, 0);
+  window::show_status_word(display, kPromptRow, "Saving  ");
   OutputSettings& settings = app.state.programmer.output;
   const FormattedOutput output = format_output(settings, app.state.editor.screen);
   // The name was typed in code page 437; the file system knows names in UTF-8.

@@ -1,4 +1,4 @@
-// The preset screen.
+// The preset screen: the ten descriptions, S to save the settings as a preset, U to use one.
 #include "programmer/preset_screen.h"
 
 #include <cctype>
@@ -10,14 +10,13 @@
 #include "programmer/preset_record.h"
 #include "programmer/presets_file.h"
 #include "window/help_page.h"
+#include "window/key_wait.h"
 #include "window/pop_up_window.h"
 #include "window/prompt_box.h"
 
 namespace programmer {
 namespace {
 
-constexpr std::string_view kNote =
-    "NOTE: You must press <ENTER> after pressing one of the Function keys. <sigh>";
 constexpr int kChoiceRow = 5;
 constexpr int kDescriptionRow = 17;
 
@@ -107,12 +106,7 @@ void preset_screen(editor::App& app) {
   write_list(app);
   display.locate(kChoiceRow, 56, true);
   for (;;) {
-    app.console.run_pending();
-    const std::string key = app.console.read_key();
-    if (key.empty()) {
-      app.console.idle();
-      continue;
-    }
+    const std::string key = window::wait_for_key(app.console);
     if (key.size() != 1) continue;
     const int choice = std::toupper(static_cast<unsigned char>(key[0]));
     if (choice == 'S') save(app);

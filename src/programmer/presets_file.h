@@ -3,13 +3,13 @@
 // never torn and a relative name is taken from the services' working directory.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/file_io.h"
 #include "programmer/preset_record.h"
+#include "programmer/programmer_state.h"
 
 namespace platform {
 class Services;
@@ -18,13 +18,6 @@ class Services;
 namespace programmer {
 
 inline constexpr std::string_view kPresetsFileName = "PRESETS.VR";
-
-// The presets file of this run and the ten descriptions, kept as read (blanks and zero bytes
-// included).
-struct PresetsFile {
-  std::string path;
-  std::array<std::string, kPresetCount> descriptions;
-};
 
 // "PRESETS.VR" in the directory of a program file split into drive and directory. A drive gives
 // the drive, a colon and a backslash-separated path; a directory of this system is joined with a

@@ -1,10 +1,20 @@
 // What the Programmer's Interface keeps for the whole run: the output settings and the presets.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "programmer/output_settings.h"
-#include "programmer/presets_file.h"
+#include "programmer/preset_record.h"
 
 namespace programmer {
+
+// The presets file of this run and the ten descriptions, kept as read (blanks and zero bytes
+// included).
+struct PresetsFile {
+  std::string path;
+  std::array<std::string, kPresetCount> descriptions;
+};
 
 struct ProgrammerState {
   OutputSettings output;

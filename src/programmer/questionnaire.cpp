@@ -1,23 +1,24 @@
 // The Programmer's Interface: its soft keys, the window and the questions.
 #include "programmer/questionnaire.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 
 #include "editor/app.h"
+#include "editor/bindings.h"
+#include "editor/modes.h"
+#include "help/help_pages.h"
 #include "programmer/file_name_question.h"
 #include "programmer/mode_screen.h"
 #include "programmer/number_text.h"
 #include "programmer/preset_screen.h"
 #include "window/help_page.h"
-#include "window/help_pages.h"
 #include "window/pop_up_window.h"
 
 namespace programmer {
 namespace {
 
-constexpr std::string_view kNote =
-    "NOTE: You must press <ENTER> after pressing one of the Function keys. <sigh>";
 
 // Thrown by the mode's own keys at the poll point after an input, and caught by the mode's loop
 // in programmers_interface: the questions are abandoned where they stand.
@@ -48,22 +49,16 @@ class ModeOpen {
   ProgrammerState& state_;
 };
 
+constexpr std::array<editor::Binding, 3> kModeKeys = {{
+    {1, 0, 0, &help_key},
+    {2, 0, 0, &preset_key},
+    {10, 0, 0, &main_key},
+}};
+
 void set_mode_keys(editor::App& app) {
-  platform::Display& display = app.console.display();
-  platform::Keyboard& keyboard = app.console.keyboard();
-  display.hide_key_labels();
-  for (int slot = 1; slot <= platform::kSlotCount; ++slot) keyboard.disable(slot);
-  for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
-  display.set_key_label(1, "Help");
-  keyboard.bind(1, [&app] { help_key(app); });
-  keyboard.enable(1);
-  display.set_key_label(2, "Preset");
-  keyboard.bind(2, [&app] { preset_key(app); });
-  keyboard.enable(2);
-  display.set_key_label(10, "Main");
-  keyboard.bind(10, [&app] { main_key(app); });
-  keyboard.enable(10);
-  display.show_key_labels();
+  editor::disable_slots(app.console.keyboard(), editor::kAllSlots);
+  editor::set_soft_keys(app.console.display(), {{1, "Help"}, {2, "Preset"}, {10, "Main"}});
+  editor::apply_bindings(app, kModeKeys);
 }
 
 void open_mode(editor::App& app) {
@@ -131,7 +126,7 @@ void programmers_interface(editor::App& app) {
     try {
       // The mode's keys act during the help's waits as well, so the help runs in here.
       if (next == Next::kHelp) {
-        window::programmers_interface_help(app);
+        help::programmers_interface_help(app);
         app.console.display().set_colours(7, 0);
         app.console.display().clear();
       }

@@ -1,9 +1,9 @@
-// Drawing a fixed page through the window module and the text line writer.
+// Fixed pages (help pages, opening pages) drawn through the window module and the text line
+// writer.
 #include "window/help_page.h"
 
 #include <string>
 
-#include "editor/app.h"
 #include "platform/cp437.h"
 #include "window/pop_up_window.h"
 #include "window/text_line.h"
@@ -32,18 +32,17 @@ void draw_panel(platform::Display& display, WindowSettings& settings, const Page
   draw_window(display, settings);
 }
 
-void draw_page(editor::App& app, const Page& page) {
-  WindowSettings& settings = app.state.window;
-  TextLineSettings& line = app.state.text_line;
+void draw_page(platform::Display& display, WindowSettings& settings, TextLineSettings& line,
+               const Page& page) {
   settings.foreground = kYellow;
   settings.background = kBlue;
   line.text_attribute = attribute_from_colours(kYellow, kBlue);
-  if (page.window) draw_panel(app.console.display(), settings, *page.window);
+  if (page.window) draw_panel(display, settings, *page.window);
   for (const PageLine& l : page.lines) {
     line.text_row = l.row;
     line.text_col = l.col;
     line.text_line = platform::utf8_to_cp437(l.text);
-    write_text_line(app.console.display(), line, settings);
+    write_text_line(display, line, settings);
   }
 }
 

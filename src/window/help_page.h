@@ -6,11 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "window/text_line.h"
 #include "window/window_settings.h"
-
-namespace editor {
-class App;
-}
 
 namespace platform {
 class Display;
@@ -48,6 +45,7 @@ void draw_panel(platform::Display& display, WindowSettings& settings, const Page
 // Draws a page in yellow 14 on blue 1: sets the window colours and the text attribute, draws the
 // window, exploding, without shadow, its title in yellow, then writes the lines top to bottom.
 // The console's own colours and cursor position are left alone.
-void draw_page(editor::App& app, const Page& page);
+void draw_page(platform::Display& display, WindowSettings& settings, TextLineSettings& line,
+               const Page& page);
 
 }  // namespace window

@@ -1,4 +1,4 @@
-// The key waits.
+// Waiting for keys: the one wait loop every screen and mode uses, and the press-any-key waits.
 #include "window/key_wait.h"
 
 #include <string_view>
@@ -35,19 +35,20 @@ void console_key_read(platform::Console& console, int16_t& code, int16_t& count)
   count = static_cast<int16_t>(key.count);
 }
 
-void key_wait(platform::Console& console, const std::function<void()>& after_handlers) {
-  int16_t code = 0;
-  int16_t count = 0;
+std::string wait_for_key(platform::Console& console,
+                         const std::function<void()>& after_handlers) {
   for (;;) {
-    // The wait reads keys itself, so its poll point takes none: the read below is its only
-    // look, and a key pressed after the one that ends the wait stays for the next reader.
     const bool handlers_due = console.keyboard().any_pending();
     console.run_pending();
     if (handlers_due && after_handlers) after_handlers();
-    console_key_read(console, code, count);
-    if (count != 0) return;
+    std::string key = console.read_key();
+    if (!key.empty()) return key;
     console.idle();
   }
+}
+
+void key_wait(platform::Console& console, const std::function<void()>& after_handlers) {
+  wait_for_key(console, after_handlers);
 }
 
 void wait_to_return(platform::Console& console) {

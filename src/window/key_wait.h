@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace platform {
 class Console;
@@ -15,6 +16,14 @@ namespace window {
 // key, code is its character; count 2: an extended key, code is its extended code. Both bytes
 // of an extended key are taken, so nothing of it is left for the next reader.
 void console_key_read(platform::Console& console, int16_t& code, int16_t& count);
+
+// Waits for a key and returns it as a read gives it: one character, or 0 and an extended code.
+// Every pass is a poll point that takes no key of its own: the read is the
+// pass's only look at the keyboard, so a key pressed after the one returned stays for the next
+// reader. A key of an enabled trapped slot runs its handler there instead of being returned;
+// after_handlers, when given, runs each time handlers have run.
+std::string wait_for_key(platform::Console& console,
+                         const std::function<void()>& after_handlers = {});
 
 // Waits until a key is read and throws it away. Every pass is a poll point: a key of an enabled
 // trapped slot does not end the wait, its handler runs instead. There is no time-out.

@@ -1,11 +1,16 @@
 // The prompt box: three rows of 29 columns at column 30 in which the program asks a question.
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 class Console;
 }
 
 namespace window {
+
+// The longest file name the box takes: a longer one is asked for again.
+inline constexpr size_t kLongestTypedName = 12;
 
 // Draws the box in yellow on blue from top_row and leaves the underline cursor inside it at
 // (top_row + 1, 31), with the colours still yellow on blue for the caller's prompt.

@@ -17,9 +17,7 @@ uint8_t low_byte(int16_t value) {
 }  // namespace
 
 int16_t attribute_from_colours(int16_t foreground, int16_t background) {
-  int attribute = (background & 15) * 16 + (foreground & 15);
-  if (foreground & 16) attribute += 128;
-  return static_cast<int16_t>(attribute);
+  return platform::attribute_of(foreground, background);
 }
 
 void direct_text_write(platform::Display& display, std::string_view text, int16_t row, int16_t col,

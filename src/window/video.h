@@ -10,8 +10,8 @@ class Display;
 
 namespace window {
 
-// The attribute byte of a colour pair, held in 16 bits: (background AND 15) * 16, plus 128 for
-// a blinking foreground (16 to 31), plus (foreground AND 15).
+// The attribute byte of a colour pair (see platform::attribute_of), held in 16 bits as the
+// window module keeps it.
 int16_t attribute_from_colours(int16_t foreground, int16_t background);
 
 // Stores the characters of text in consecutive cells from (row, col), each with the low byte of

@@ -1,9 +1,9 @@
 // The line draw help page.
 #include <array>
 
-#include "window/help_texts.h"
+#include "help/help_texts.h"
 
-namespace window {
+namespace help {
 namespace {
 
 // The lines fill the interior of the titled single frame.
@@ -34,4 +34,4 @@ constexpr std::array<PageLine, 20> kLines = {{
 
 const Page kLineDrawHelpPage{PageWindow{2, 3, 21, 78, 1, "Line Draw Help"}, kLines};
 
-}  // namespace window
+}  // namespace help

@@ -1,18 +1,19 @@
-// The opening pages and the DOS version notice.
-#include "window/opening_screens.h"
+// The opening pages shown once at every start, and the notice for an old DOS version.
+#include "help/opening_screens.h"
 
 #include "editor/app.h"
+#include "help/help_pages.h"
+#include "help/help_texts.h"
 #include "platform/cp437.h"
-#include "window/help_texts.h"
 #include "window/key_wait.h"
 
-namespace window {
+namespace help {
 namespace {
 
 void show_opening_page(editor::App& app, const Page& page) {
   app.console.display().clear();
   draw_page(app, page);
-  wait_for_next_page(app.console);
+  window::wait_for_next_page(app.console);
 }
 
 }  // namespace
@@ -32,8 +33,8 @@ void show_dos_version_notice(editor::App& app) {
   for (std::string_view line : dos_version_notice_lines()) {
     display.write_line(platform::utf8_to_cp437(line));
   }
-  key_wait(app.console);
+  window::key_wait(app.console);
   display.clear();
 }
 
-}  // namespace window
+}  // namespace help

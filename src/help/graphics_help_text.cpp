@@ -1,9 +1,9 @@
 // The graphics mode help page.
 #include <array>
 
-#include "window/help_texts.h"
+#include "help/help_texts.h"
 
-namespace window {
+namespace help {
 namespace {
 
 // A single-line box on the blank panel of rows 2 to 21.
@@ -34,4 +34,4 @@ constexpr std::array<PageLine, 20> kLines = {{
 
 const Page kGraphicsHelpPage{PageWindow{3, 2, 20, 77, 0, ""}, kLines};
 
-}  // namespace window
+}  // namespace help

@@ -6,7 +6,7 @@ namespace editor {
 class App;
 }
 
-namespace window {
+namespace help {
 
 // Each clears the screen, draws its page in a double-framed window and waits with
 // "Press any key for next page". No trapped key is set up yet, so every key ends the wait.
@@ -16,4 +16,4 @@ void show_distribution_notice(editor::App& app);
 // screen cleared.
 void show_dos_version_notice(editor::App& app);
 
-}  // namespace window
+}  // namespace help

@@ -1,9 +1,9 @@
 // The Programmer's Interface help, three titled pages: the questions and the presets.
 #include <array>
 
-#include "window/help_texts.h"
+#include "help/help_texts.h"
 
-namespace window {
+namespace help {
 namespace {
 
 // The questions of the first part of the questionnaire.
@@ -79,4 +79,4 @@ const Page kProgrammersHelpPage2{PageWindow{2, 2, 22, 79, 2, "Programmer's Inter
 const Page kProgrammersHelpPage3{
     PageWindow{2, 2, 22, 79, 2, "Programmer's Interface Help #3 (Presets)"}, kPage3Lines};
 
-}  // namespace window
+}  // namespace help

@@ -1,9 +1,9 @@
 // The opening pages and the DOS version notice.
 #include <array>
 
-#include "window/help_texts.h"
+#include "help/help_texts.h"
 
-namespace window {
+namespace help {
 namespace {
 
 // The title in its double box, the motto and the small box with what the program is.
@@ -60,4 +60,4 @@ std::span<const std::string_view> dos_version_notice_lines() {
   return kDosNotice;
 }
 
-}  // namespace window
+}  // namespace help

@@ -1,9 +1,9 @@
 // The File menu's help page.
 #include <array>
 
-#include "window/help_texts.h"
+#include "help/help_texts.h"
 
-namespace window {
+namespace help {
 namespace {
 
 // Drawn over the editor screen; the panel's top row would be row 0 and is not drawn.
@@ -33,4 +33,4 @@ constexpr std::array<PageLine, 19> kLines = {{
 
 const Page kFileHelpPage{PageWindow{1, 4, 18, 60, 0, ""}, kLines};
 
-}  // namespace window
+}  // namespace help

@@ -6,7 +6,7 @@
 
 #include "platform/key_source.h"
 
-namespace platform {
+namespace test_support {
 
 // Parses the key script notation into PC keys. Plain characters stand for themselves (UTF-8 is
 // taken as CP437 glyphs); names in angle brackets are keys: <F1>..<F12>, <Up> <Down> <Left>
@@ -14,24 +14,23 @@ namespace platform {
 // S- for Ctrl, Alt and Shift (<C-Home>, <A-R>, <C-w>, <A-1>); <lt> is a '<'. <CapsOn>,
 // <CapsOff>, <NumOn> and <NumOff> set the lock bits carried by the keys that follow.
 // Throws std::invalid_argument on an unknown name. (<Wait> belongs to ScriptKeySource.)
-std::deque<PcKey> parse_key_script(std::string_view script);
+std::deque<platform::PcKey> parse_key_script(std::string_view script);
 
 // Plays a script. <Wait> in a script is a person pausing: one look at the keyboard finds no key
 // there, as when the program catches up with the typing.
-class ScriptKeySource : public KeySource {
+class ScriptKeySource : public platform::KeySource {
  public:
   ScriptKeySource() = default;
   explicit ScriptKeySource(std::string_view script) { add(script); }
 
   void add(std::string_view script);
-  void add_key(const PcKey& key) { keys_.push_back(key); }
   bool empty() const { return keys_.empty(); }
 
-  std::optional<PcKey> next_key() override;
-  void wait_idle(const Display& display) override;
+  std::optional<platform::PcKey> next_key() override;
+  void wait_idle(const platform::Display& display) override;
 
  private:
-  std::deque<std::optional<PcKey>> keys_;  // nullopt: a pause
+  std::deque<std::optional<platform::PcKey>> keys_;  // nullopt: a pause
 };
 
-}  // namespace platform
+}  // namespace test_support

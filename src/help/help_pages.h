@@ -1,11 +1,13 @@
 // The help screens: one per mode, each the handler of that mode's help key.
 #pragma once
 
+#include "window/help_page.h"
+
 namespace editor {
 class App;
 }
 
-namespace window {
+namespace help {
 
 // F1 in the editor: page 1 over the editor screen, page 2 on a cleared screen, then the editor
 // screen back with the cursor where it was and slots 1 to 22 enabled again.
@@ -25,4 +27,7 @@ void graphics_mode_help(editor::App& app);
 // a cleared screen; the caller then starts its questionnaire again.
 void programmers_interface_help(editor::App& app);
 
-}  // namespace window
+// Draws a fixed page in yellow on blue with the program's window and text line settings.
+void draw_page(editor::App& app, const window::Page& page);
+
+}  // namespace help

@@ -1,5 +1,5 @@
 // Key script parsing and playback.
-#include "platform/key_script.h"
+#include "key_script.h"
 
 #include <cctype>
 #include <map>
@@ -8,7 +8,10 @@
 
 #include "platform/cp437.h"
 
-namespace platform {
+namespace test_support {
+
+using namespace platform;
+
 namespace {
 
 const std::map<std::string, NamedKey, std::less<>>& named_keys() {
@@ -124,4 +127,4 @@ void ScriptKeySource::wait_idle(const Display& display) {
   if (!keys_.front()) keys_.pop_front();  // the pause is over once the program waits
 }
 
-}  // namespace platform
+}  // namespace test_support

@@ -1,9 +1,9 @@
 // The main help, two pages: the keys of the editor, boxes, centering and the rest.
 #include <array>
 
-#include "window/help_texts.h"
+#include "help/help_texts.h"
 
-namespace window {
+namespace help {
 namespace {
 
 // Drawn over the editor screen on a blank panel; the box's three columns are the function keys,
@@ -63,4 +63,4 @@ constexpr std::array<PageLine, 22> kPage2Lines = {{
 const Page kMainHelpPage1{PageWindow{2, 5, 20, 77, 0, ""}, kPage1Lines};
 const Page kMainHelpPage2{std::nullopt, kPage2Lines};
 
-}  // namespace window
+}  // namespace help

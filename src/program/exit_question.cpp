@@ -1,15 +1,16 @@
-// The exit question and the F9 restart.
-#include "editor/exit_question.h"
+// Ending the program through the exit question, and restarting it at Initialise.
+#include "program/exit_question.h"
 
 #include <cctype>
 
 #include "editor/app.h"
+#include "editor/restart.h"
 #include "files/screen_file.h"
 #include "window/prompt_box.h"
 
-namespace editor {
+namespace program {
 
-void exit_question(App& app) {
+void exit_question(editor::App& app) {
   platform::Display& display = app.console.display();
   window::draw_prompt_box(app.console, 21);
   display.locate(22, 31, true, 6, 7);
@@ -20,13 +21,13 @@ void exit_question(App& app) {
   app.state.editor.exit_after_save = true;
   if (answer.size() == 1 && std::toupper(static_cast<unsigned char>(answer[0])) == 'Y') {
     display.clear();
-    throw ProgramEnd{};
+    throw editor::ProgramEnd{};
   }
   files::save_screen(app);
 }
 
-void initialise_command(App&) {
-  throw Resume{RestartPoint::kInitialise};
+void initialise_command(editor::App&) {
+  throw editor::Resume{editor::RestartPoint::kInitialise};
 }
 
-}  // namespace editor
+}  // namespace program

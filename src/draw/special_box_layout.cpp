@@ -1,5 +1,5 @@
-// Layout of the special box selection and user-defined entry screens.
-#include "draw/alt_box_screens.h"
+// The special box screen and its user-defined entry screen laid out as lines of text.
+#include "draw/special_box_layout.h"
 
 #include <string_view>
 

@@ -6,7 +6,11 @@
 
 #include "window/help_page.h"
 
-namespace window {
+namespace help {
+
+using window::Page;
+using window::PageLine;
+using window::PageWindow;
 
 extern const Page kMainHelpPage1;
 extern const Page kMainHelpPage2;
@@ -23,4 +27,4 @@ extern const Page kDistributionPage;
 // The lines of the DOS version notice, written one after the other with line breaks from row 6.
 std::span<const std::string_view> dos_version_notice_lines();
 
-}  // namespace window
+}  // namespace help

@@ -1,4 +1,4 @@
-// The two screens of the special box selection as lines of code page 437 text.
+// The two screens of the special box screen as lines of code page 437 text.
 #pragma once
 
 #include <array>

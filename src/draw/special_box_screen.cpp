@@ -1,0 +1,107 @@
+// The special box screen: the choice loop, the user-defined entry and the way back.
+#include "draw/special_box_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/special_box_layout.h"
+#include "editor/app.h"
+#include "editor/modes.h"
+#include "window/key_wait.h"
+
+namespace draw {
+namespace {
+
+constexpr int kEntryColumn = 47;
+constexpr int kFirstEntryRow = 13;
+
+struct Entry {
+  std::string_view label;
+  BoxPart part;
+};
+
+// The six entries in the order they are asked, one per row from row 13.
+constexpr std::array<Entry, kBoxPartCount> kEntries = {{
+    {"UL: ", BoxPart::kUpperLeft},
+    {"UR: ", BoxPart::kUpperRight},
+    {"LL: ", BoxPart::kLowerLeft},
+    {"LR: ", BoxPart::kLowerRight},
+    {"VS: ", BoxPart::kVertical},
+    {"HS: ", BoxPart::kHorizontal},
+}};
+
+constexpr std::array<std::string_view, 4> kLegend = {
+    "UL,UR = Upper Corners", "LL,LR = Lower Corners", "VS = Vertical Side", "HS = Horizontal Side"};
+
+void show_lines(editor::App& app, const std::vector<std::string>& lines) {
+  platform::Display& display = app.console.display();
+  display.clear();
+  display.locate(1, 1, false);
+  for (const std::string& line : lines) display.write_line(line);
+}
+
+// The entry character follows each key (its code + 128) until Enter takes it for this entry.
+// Keys whose code is 128 or more have no such character and are passed over.
+void take_entry(editor::App& app, int row, BoxPart part) {
+  platform::Display& display = app.console.display();
+  std::optional<uint8_t>& entry_character = app.state.special_box_screen.entry_character;
+  display.locate(row, kEntryColumn);
+  for (;;) {
+    const auto code = static_cast<uint8_t>(window::wait_for_key(app.console)[0]);
+    if (code == 13) break;
+    if (code >= 128) continue;
+    entry_character = static_cast<uint8_t>(code + 128);
+    display.locate(row, kEntryColumn);
+    display.write_text(std::string(1, static_cast<char>(*entry_character)));
+  }
+  app.state.drawing.special_box[part] = entry_character;
+}
+
+void user_defined_entry(editor::App& app) {
+  platform::Display& display = app.console.display();
+  show_lines(app, user_entry_screen_lines());
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    display.locate(kFirstEntryRow + static_cast<int>(i), 44);
+    display.write_line(kEntries[i].label);
+  }
+  for (size_t i = 0; i < kLegend.size(); ++i) {
+    display.locate(20 + static_cast<int>(i), 44);
+    display.write_line(kLegend[i]);
+  }
+  for (size_t i = 0; i < kEntries.size(); ++i) {
+    take_entry(app, kFirstEntryRow + static_cast<int>(i), kEntries[i].part);
+  }
+}
+
+}  // namespace
+
+void special_box_screen(editor::App& app) {
+  {
+    // While the screen is up no trapped key may run: slots 1 to 22 are the editor's, and the
+    // high slots keep whatever graphics or line draw mode left on them, whose handlers would
+    // write page rows over the screen. Function and cursor keys arrive as ordinary keys then
+    // and are passed over. Every slot gets its own state back when the screen ends.
+    const editor::SlotsHeldOff quiet(app.console.keyboard(), editor::kAllSlots);
+    show_lines(app, selection_screen_lines());
+    app.console.display().hide_key_labels();
+    for (;;) {
+      const std::string key = window::wait_for_key(app.console);
+      if (key == "x" || key == "X") break;
+      // Only the digits 1 to 9 are choices; everything else, 0 included, is passed over.
+      if (key.size() != 1 || key[0] < '1' || key[0] > '9') continue;
+      if (key[0] == '9') {
+        user_defined_entry(app);
+      } else {
+        app.state.drawing.special_box = kPredefinedBoxStyles[static_cast<size_t>(key[0] - '1')];
+      }
+      break;
+    }
+    editor::end_mode(app);
+    editor::redraw(app);
+  }
+  editor::end_mode(app);
+}
+
+}  // namespace draw

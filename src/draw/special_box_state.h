@@ -1,0 +1,14 @@
+// What the special box screen keeps between visits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace draw {
+
+struct SpecialBoxScreenState {
+  // The character last chosen on the user-defined entry screen; empty until the first choice.
+  std::optional<uint8_t> entry_character;
+};
+
+}  // namespace draw

@@ -1,0 +1,25 @@
+// Putting a slot table onto the keyboard.
+#include "editor/bindings.h"
+
+#include "editor/app.h"
+
+namespace editor {
+
+void apply_bindings(App& app, std::span<const Binding> table) {
+  platform::Keyboard& keyboard = app.console.keyboard();
+  for (const Binding& b : table) {
+    if (b.slot >= platform::kFirstUserSlot) keyboard.define_key(b.slot, b.shift, b.scan);
+  }
+  for (const Binding& b : table) keyboard.enable(b.slot);
+  bind_handlers(app, table);
+}
+
+void bind_handlers(App& app, std::span<const Binding> table) {
+  platform::Keyboard& keyboard = app.console.keyboard();
+  for (const Binding& b : table) {
+    void (*command)(App&) = b.command;
+    keyboard.bind(b.slot, [&app, command] { command(app); });
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,44 @@
+// Slot ranges switched on and off, held off and given back, the soft-key line, and the marks.
+#include "editor/modes.h"
+
+#include "editor/app.h"
+#include "platform/check.h"
+
+namespace editor {
+
+void enable_slots(platform::Keyboard& keyboard, SlotRange range) {
+  for (int slot = range.first; slot <= range.last; ++slot) keyboard.enable(slot);
+}
+
+void disable_slots(platform::Keyboard& keyboard, SlotRange range) {
+  for (int slot = range.first; slot <= range.last; ++slot) keyboard.disable(slot);
+}
+
+SlotsHeldOff::SlotsHeldOff(platform::Keyboard& keyboard, SlotRange range)
+    : keyboard_(keyboard), range_(range) {
+  VISTREL_CHECK(range.first >= 1 && range.last <= platform::kSlotCount);
+  for (int slot = range.first; slot <= range.last; ++slot) {
+    was_enabled_[static_cast<size_t>(slot - 1)] = keyboard.slot(slot).enabled;
+    keyboard.disable(slot);
+  }
+}
+
+SlotsHeldOff::~SlotsHeldOff() {
+  for (int slot = range_.first; slot <= range_.last; ++slot) {
+    if (was_enabled_[static_cast<size_t>(slot - 1)]) keyboard_.enable(slot);
+  }
+}
+
+void set_soft_keys(platform::Display& display, std::span<const KeyLabel> labels) {
+  display.hide_key_labels();
+  for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
+  for (const KeyLabel& label : labels) display.set_key_label(label.key, label.text);
+  display.show_key_labels();
+}
+
+void end_mode(App& app) {
+  app.state.editor.leave_mode = true;
+  app.state.editor.restore_keys = true;
+}
+
+}  // namespace editor

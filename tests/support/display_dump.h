@@ -1,0 +1,13 @@
+// Text pictures of the display, for tests that compare whole screens.
+#pragma once
+
+#include <string>
+
+#include "platform/display.h"
+
+namespace test_support {
+
+// One display row as UTF-8 text, each cell as its glyph.
+std::string dump_row(const platform::Display& display, int row);
+
+}  // namespace test_support
