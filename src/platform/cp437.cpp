@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -41,36 +43,13 @@ constexpr std::array<char32_t, 256> kToUnicode = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  //
 };
 
-constexpr void encode(char32_t c, char* out, size_t& len) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    len = 1;
-  } else if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    len = 2;
-  } else if (c < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (c >> 12));
-    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    len = 3;
-  } else {
-    out[0] = static_cast<char>(0xF0 | (c >> 18));
-    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (c & 0x3F));
-    len = 4;
-  }
-}
-
 struct GlyphTable {
   std::array<std::array<char, 4>, 256> bytes{};
   std::array<uint8_t, 256> lengths{};
   constexpr GlyphTable() {
     for (size_t i = 0; i < 256; ++i) {
-      size_t len = 0;
       char buf[4] = {};
-      encode(kToUnicode[i], buf, len);
+      const size_t len = encode_utf8(kToUnicode[i], buf);
       for (size_t j = 0; j < len; ++j) bytes[i][j] = buf[j];
       lengths[i] = static_cast<uint8_t>(len);
     }
@@ -112,13 +91,6 @@ std::string_view cp437_glyph_utf8(uint8_t b) {
   return std::string_view(kGlyphs.bytes[b].data(), kGlyphs.lengths[b]);
 }
 
-void append_utf8(std::string& out, char32_t c) {
-  char buf[4];
-  size_t len = 0;
-  encode(c, buf, len);
-  out.append(buf, len);
-}
-
 std::string cp437_to_utf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 3);
@@ -128,40 +100,16 @@ std::string cp437_to_utf8(std::string_view bytes) {
 
 std::string utf8_to_cp437(std::string_view s) {
   std::string out;
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<uint8_t>(s[i]);
-    char32_t c = 0;
-    size_t len = 1;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F;
-      len = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F;
-      len = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      c = b & 0x07;
-      len = 4;
-    } else {
-      ++i;
+  while (!s.empty()) {
+    const Utf8Char u = decode_utf8(s);
+    if (u.kind == Utf8Char::Kind::kIncomplete) break;
+    s.remove_prefix(u.length);
+    if (u.kind == Utf8Char::Kind::kInvalid) continue;
+    if (u.c < 0x20) {
+      out += static_cast<char>(u.c);
       continue;
     }
-    if (i + len > s.size()) break;
-    bool ok = true;
-    for (size_t j = 1; j < len; ++j) {
-      auto cb = static_cast<uint8_t>(s[i + j]);
-      if ((cb & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    i += ok ? len : 1;
-    if (!ok) continue;
-    if (c < 0x20) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    if (auto byte = unicode_to_cp437(c)) out += static_cast<char>(*byte);
+    if (auto byte = unicode_to_cp437(u.c)) out += static_cast<char>(*byte);
   }
   return out;
 }

@@ -17,12 +17,11 @@ std::optional<uint8_t> unicode_to_cp437(char32_t c);
 // The glyph of b encoded as UTF-8 (one to three bytes).
 std::string_view cp437_glyph_utf8(uint8_t b);
 
-void append_utf8(std::string& out, char32_t c);
-
 // A whole CP437 text as UTF-8.
 std::string cp437_to_utf8(std::string_view bytes);
 
-// A UTF-8 text as CP437 bytes; characters with no CP437 byte are dropped.
+// A UTF-8 text as CP437 bytes; characters with no CP437 byte, and bytes that are no UTF-8, are
+// dropped.
 std::string utf8_to_cp437(std::string_view utf8);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -213,33 +214,17 @@ std::optional<PcKey> csi_key(std::string_view params_text, std::string_view betw
 }
 
 Result parse_utf8(std::string_view s, bool final) {
-  const auto lead = static_cast<uint8_t>(s[0]);
-  size_t len = 0;
-  char32_t c = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    len = 2;
-    c = lead & 0x1f;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    len = 3;
-    c = lead & 0x0f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    len = 4;
-    c = lead & 0x07;
-  } else {
-    return skip(1);  // a stray continuation byte or a lead no character starts with
+  const Utf8Char u = decode_utf8(s);
+  switch (u.kind) {
+    case Utf8Char::Kind::kChar:
+      return glyph(u.length, u.c);
+    case Utf8Char::Kind::kInvalid:
+      return skip(u.length);
+    case Utf8Char::Kind::kIncomplete:
+      break;
   }
-  for (size_t i = 1; i < len; ++i) {
-    if (i >= s.size()) {
-      if (final) return skip(s.size());
-      return std::nullopt;
-    }
-    const auto b = static_cast<uint8_t>(s[i]);
-    if ((b & 0xc0) != 0x80) return skip(i);  // broken off: the next byte starts afresh
-    c = (c << 6) | (b & 0x3f);
-  }
-  const bool overlong = (len == 3 && c < 0x800) || (len == 4 && c < 0x10000);
-  if (overlong || (c >= 0xd800 && c <= 0xdfff) || c > 0x10ffff) return skip(len);
-  return glyph(len, c);
+  if (final) return skip(s.size());
+  return std::nullopt;
 }
 
 // s starts with ESC [.

@@ -1,4 +1,4 @@
-// The preset record codec.
+// The preset record codec: the answers laid out in 177 bytes and read back.
 #include "programmer/preset_record.h"
 
 #include "programmer/number_text.h"
@@ -34,20 +34,35 @@ std::string without_trailing_fill(std::string_view text) {
                                                     : text.substr(0, last + 1));
 }
 
+// The answers as the record lays them out: numbers as two bytes, texts as fixed-width fields.
+struct NumberField {
+  size_t at;
+  int16_t PresetAnswers::*member;
+};
+struct TextField {
+  size_t at;
+  size_t width;
+  std::string PresetAnswers::*member;
+};
+
+constexpr NumberField kNumberFields[] = {
+    {kNumberLinesAt, &PresetAnswers::number_lines}, {kIncrementAt, &PresetAnswers::increment},
+    {kRightTrimAt, &PresetAnswers::right_trim},     {kOffsetAt, &PresetAnswers::offset},
+    {kQuotedAt, &PresetAnswers::quoted},            {kActiveAreaAt, &PresetAnswers::active_area_only},
+};
+constexpr TextField kTextFields[] = {
+    {kStartTextAt, kStartTextWidth, &PresetAnswers::start_text},
+    {kBeginTextAt, kLineTextWidth, &PresetAnswers::begin_text},
+    {kEndTextAt, kLineTextWidth, &PresetAnswers::end_text},
+};
+
 }  // namespace
 
 std::string encode_preset(const PresetRecord& record) {
   std::string bytes(kRecordLength, '\0');
   put_text(bytes, kDescriptionAt, kDescriptionWidth, record.description);
-  put_number(bytes, kNumberLinesAt, record.number_lines);
-  put_text(bytes, kStartTextAt, kStartTextWidth, record.start_text);
-  put_number(bytes, kIncrementAt, record.increment);
-  put_number(bytes, kRightTrimAt, record.right_trim);
-  put_text(bytes, kBeginTextAt, kLineTextWidth, record.begin_text);
-  put_text(bytes, kEndTextAt, kLineTextWidth, record.end_text);
-  put_number(bytes, kOffsetAt, record.offset);
-  put_number(bytes, kQuotedAt, record.quoted);
-  put_number(bytes, kActiveAreaAt, record.active_area_only);
+  for (const NumberField& f : kNumberFields) put_number(bytes, f.at, record.*f.member);
+  for (const TextField& f : kTextFields) put_text(bytes, f.at, f.width, record.*f.member);
   return bytes;
 }
 
@@ -56,44 +71,22 @@ PresetRecord decode_preset(std::string_view stored) {
   bytes.resize(kRecordLength, '\0');
   PresetRecord r;
   r.description = get_text(bytes, kDescriptionAt, kDescriptionWidth);
-  r.number_lines = get_number(bytes, kNumberLinesAt);
-  r.start_text = get_text(bytes, kStartTextAt, kStartTextWidth);
-  r.increment = get_number(bytes, kIncrementAt);
-  r.right_trim = get_number(bytes, kRightTrimAt);
-  r.begin_text = get_text(bytes, kBeginTextAt, kLineTextWidth);
-  r.end_text = get_text(bytes, kEndTextAt, kLineTextWidth);
-  r.offset = get_number(bytes, kOffsetAt);
-  r.quoted = get_number(bytes, kQuotedAt);
-  r.active_area_only = get_number(bytes, kActiveAreaAt);
+  for (const NumberField& f : kNumberFields) r.*f.member = get_number(bytes, f.at);
+  for (const TextField& f : kTextFields) r.*f.member = get_text(bytes, f.at, f.width);
   return r;
 }
 
-PresetRecord preset_from_settings(const OutputSettings& s, std::string_view description) {
+PresetRecord preset_from_settings(const OutputSettings& settings, std::string_view description) {
   PresetRecord r;
+  static_cast<PresetAnswers&>(r) = settings;
   r.description = std::string(description);
-  r.number_lines = s.number_lines;
-  r.start_text = s.start_text;
-  r.increment = s.increment;
-  r.right_trim = s.right_trim;
-  r.begin_text = s.begin_text;
-  r.end_text = s.end_text;
-  r.offset = s.offset;
-  r.quoted = s.quoted;
-  r.active_area_only = s.active_area_only;
   return r;
 }
 
 void use_preset(const PresetRecord& r, OutputSettings& s) {
-  s.number_lines = r.number_lines;
-  s.increment = r.increment;
-  s.right_trim = r.right_trim;
-  s.offset = r.offset;
-  s.quoted = r.quoted;
-  s.active_area_only = r.active_area_only;
-  s.start_text = without_trailing_fill(r.start_text);
+  for (const NumberField& f : kNumberFields) s.*f.member = r.*f.member;
+  for (const TextField& f : kTextFields) s.*f.member = without_trailing_fill(r.*f.member);
   s.start_number = number_from_text(s.start_text);
-  s.begin_text = without_trailing_fill(r.begin_text);
-  s.end_text = without_trailing_fill(r.end_text);
 }
 
 }  // namespace programmer

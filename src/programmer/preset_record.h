@@ -32,18 +32,10 @@ inline constexpr size_t kOffsetAt = 171;
 inline constexpr size_t kQuotedAt = 173;
 inline constexpr size_t kActiveAreaAt = 175;
 
-// A record's fields. Decoded texts are the whole field, exactly as stored.
-struct PresetRecord {
+// A record's fields: its description and the answers. Decoded texts are the whole field,
+// exactly as stored.
+struct PresetRecord : PresetAnswers {
   std::string description;
-  int16_t number_lines = 0;
-  std::string start_text;
-  int16_t increment = 0;
-  int16_t right_trim = 0;
-  std::string begin_text;
-  std::string end_text;
-  int16_t offset = 0;
-  int16_t quoted = 0;
-  int16_t active_area_only = 0;
   bool operator==(const PresetRecord&) const = default;
 };
 
