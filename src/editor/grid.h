@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/check.h"
+
 namespace editor {
 
 class App;
@@ -37,7 +39,10 @@ class Grid {
   bool operator==(const Grid&) const = default;
 
  private:
-  static size_t index(int row, int col) { return static_cast<size_t>(row * kGridCols + col); }
+  static size_t index(int row, int col) {
+    VISTREL_CHECK(row >= 0 && row < kGridRows && col >= 0 && col < kGridCols);
+    return static_cast<size_t>(row * kGridCols + col);
+  }
   std::array<uint8_t, kGridRows * kGridCols> cells_{};
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "draw/drawing_state.h"
-#include "draw/graphics_sets.h"
+#include "draw/graphics_state.h"
 #include "draw/special_box_state.h"
 #include "editor/grid.h"
 #include "files/files_state.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/check.h"
+
 namespace platform {
 
 inline constexpr int kDisplayRows = 25;
@@ -69,13 +71,17 @@ class Display {
 
   // Soft-key line (keys 1 to 10).
   void set_key_label(int key, std::string_view label);
-  const std::string& key_label(int key) const { return labels_[static_cast<size_t>(key - 1)]; }
+  const std::string& key_label(int key) const {
+    VISTREL_CHECK(key >= 1 && key <= 10);
+    return labels_[static_cast<size_t>(key - 1)];
+  }
   void show_key_labels();
   void hide_key_labels();
   bool key_labels_shown() const { return labels_shown_; }
 
  private:
   Cell& at(int row, int col) {
+    VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col <= kDisplayCols);
     return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
   }
   void put_char(uint8_t ch);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/check.h"
 #include "platform/key_source.h"
 #include "platform/pc_key.h"
 
@@ -40,7 +41,10 @@ class Keyboard {
   void enable(int slot) { at(slot).enabled = true; }
   void disable(int slot) { at(slot).enabled = false; }
   void define_key(int slot, uint8_t shift, uint8_t scan);
-  const Slot& slot(int slot) const { return slots_[static_cast<size_t>(slot - 1)]; }
+  const Slot& slot(int slot) const {
+    VISTREL_CHECK(slot >= 1 && slot <= kSlotCount);
+    return slots_[static_cast<size_t>(slot - 1)];
+  }
 
   // The enabled slot that key is trapped by, or 0. Slots 1 to 14 match on the key alone; user
   // slots need the scan code and the whole shift state equal; the lowest slot wins.
@@ -66,7 +70,10 @@ class Keyboard {
   bool queue_empty() const { return queue_.empty(); }
 
  private:
-  Slot& at(int slot) { return slots_[static_cast<size_t>(slot - 1)]; }
+  Slot& at(int slot) {
+    VISTREL_CHECK(slot >= 1 && slot <= kSlotCount);
+    return slots_[static_cast<size_t>(slot - 1)];
+  }
   std::string pop_key();
 
   KeySource* source_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/check.h"
 #include "platform/display.h"
 #include "platform/pen.h"
 #include "platform/terminal_caps.h"
@@ -47,6 +48,7 @@ class ScreenRenderer {
   void set_pen(const Pen& pen, std::string& out);
   void put(int row, int col, const Cell& cell, std::string& out);
   Cell& shown(int row, int col) {
+    VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col <= kDisplayCols);
     return frame_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
   }
   const Cell& shown(int row, int col) const {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/check.h"
 #include "platform/services.h"
 
 namespace programmer {
@@ -101,12 +102,14 @@ platform::FileResult save_preset_record(platform::Services& services, const std:
   std::string bytes;
   platform::FileResult result = read_presets_file(services, path, bytes);
   if (!result.ok) return result;
+  VISTREL_CHECK(number >= 1 && number <= static_cast<int>(kPresetCount));
   bytes.replace(static_cast<size_t>(number - 1) * kRecordLength, kRecordLength,
                 record.substr(0, kRecordLength));
   return services.save_file(path, bytes);
 }
 
 std::string_view preset_bytes(std::string_view file, int number) {
+  VISTREL_CHECK(number >= 1 && number <= static_cast<int>(kPresetCount));
   const size_t at = static_cast<size_t>(number - 1) * kRecordLength;
   if (at >= file.size()) return {};
   return file.substr(at, kRecordLength);

@@ -1,8 +1,10 @@
-// The eight sets of ten graphics characters that F1 to F10 type in graphics mode.
+// Graphics mode's state: the eight sets of ten characters F1 to F10 type, and the current set.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "platform/check.h"
 
 namespace draw {
 
@@ -30,6 +32,8 @@ struct GraphicsState {
 
   // The character F-key key (1 to 10) types from the current set.
   uint8_t character(int key) const {
+    VISTREL_CHECK(current_set >= 1 && current_set <= kGraphicsSetCount);
+    VISTREL_CHECK(key >= 1 && key <= kGraphicsKeyCount);
     return sets[static_cast<size_t>(current_set - 1)][static_cast<size_t>(key - 1)];
   }
 };
