@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/app.h"
-#include "platform/console.h"
 #include "display_dump.h"
+#include "editor/app.h"
 #include "key_script.h"
+#include "platform/console.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "harness.h"
-#include "platform/cp437.h"
 #include "key_script.h"
+#include "platform/cp437.h"
 #include "platform/pc_key.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "harness.h"
-#include "platform/console.h"
 #include "key_script.h"
+#include "platform/console.h"
 #include "window/prompt_box.h"
 
 namespace {

@@ -20,9 +20,8 @@ namespace {
 // headers, so it can never lead back up.
 const std::map<std::string, int>& layers() {
   static const std::map<std::string, int> kLayers = {
-      {"platform", 0}, {"window", 1},     {"editor", 2},  {"help", 3},
-      {"draw", 4},     {"files", 4},      {"programmer", 4},
-      {"program", 5},  {"main.cpp", 6},
+      {"platform", 0}, {"window", 1},     {"editor", 2},  {"help", 3},     {"draw", 4},
+      {"files", 4},    {"programmer", 4}, {"program", 5}, {"main.cpp", 6},
   };
   return kLayers;
 }
@@ -142,7 +141,8 @@ TEST(Layering, TheRuleCatchesIncludesUpSidewaysAndThroughDataHeaders) {
   };
   const std::vector<Case> cases = {
       {"down and within a folder",
-       {{"draw/boxes.cpp", {"draw/boxes.h", "editor/app.h", "window/video.h", "platform/display.h"}},
+       {{"draw/boxes.cpp",
+         {"draw/boxes.h", "editor/app.h", "window/video.h", "platform/display.h"}},
         {"program/program.cpp", {"draw/boxes.h", "files/file_menu.h"}}},
        {}},
       {"up", {{"window/video.cpp", {"editor/app.h"}}}, {"window/video.cpp -> editor/app.h"}},
@@ -165,7 +165,9 @@ TEST(Layering, TheRuleCatchesIncludesUpSidewaysAndThroughDataHeaders) {
         {"draw/drawing_state.h", {}},
         {"files/menu.cpp", {"draw/drawing_state.h"}}},
        {"files/menu.cpp -> draw/drawing_state.h"}},
-      {"a folder with no layer", {{"extra/x.cpp", {}}}, {"extra/x.cpp is in a folder with no layer"}},
+      {"a folder with no layer",
+       {{"extra/x.cpp", {}}},
+       {"extra/x.cpp is in a folder with no layer"}},
   };
   for (const Case& c : cases) EXPECT_EQ(violations(c.files), c.expected) << c.name;
 }

@@ -76,7 +76,6 @@ void show_set_labels(editor::App& app) {
 
 }  // namespace
 
-
 void graphics_mode_on(editor::App& app) {
   app.state.editor.f8_label = std::string(editor::kGraphicsModeLabel);
   platform::Keyboard& keyboard = app.console.keyboard();

@@ -1,4 +1,5 @@
-// Junctions at the cursor, chosen by one key. The keys w, a, s and z lie as a diamond and name the side of a box a line meets.
+// Junctions at the cursor, chosen by one key. The keys w, a, s and z lie as a diamond and name
+// the side of a box a line meets.
 #include "draw/intersection.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// The line character table and its look-ups.
+// The code page 437 line characters as a table of arms and weights, and its look-ups.
 #include "draw/line_pieces.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// Place, Redraw, Toggle ruler and Clear grids.
+// The display operations on the page: Place, Redraw, Toggle ruler and Clear grids.
 #include "editor/grid.h"
 
 #include "editor/app.h"

@@ -1,4 +1,4 @@
-// The restart points a handler may resume at, thrown as exceptions and caught in App::run.
+// The restart points a handler may resume at, thrown as exceptions and caught in program::run.
 #pragma once
 
 namespace editor {

@@ -1,4 +1,4 @@
-// The screen file format.
+// Encoding the page as a screen file and decoding any text file into the page.
 #include "files/screen_format.h"
 
 namespace files {

@@ -1,4 +1,4 @@
-// The opening pages and the DOS version notice.
+// The texts of the title page, the distribution notice and the DOS version notice.
 #include <array>
 
 #include "help/help_texts.h"

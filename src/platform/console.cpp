@@ -1,4 +1,4 @@
-// Poll points, idling and prompted input.
+// The console's poll points, idling, and prompted input with its answer parsing.
 #include "platform/console.h"
 
 namespace platform {

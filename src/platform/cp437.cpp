@@ -1,4 +1,4 @@
-// Code page 437 tables.
+// The code page 437 glyph table, its UTF-8 forms, and text converted both ways.
 #include "platform/cp437.h"
 
 #include <array>

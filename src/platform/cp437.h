@@ -1,4 +1,4 @@
-// Code page 437 bytes and their Unicode glyphs, both ways, and UTF-8 encoding.
+// Code page 437 bytes and their Unicode glyphs, both ways, and whole texts to and from UTF-8.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The PC text display in memory.
+// The display memory's writes: text with the PC's wrap and scroll rules, direct writes, fills
+// and the soft-key line.
 #include "platform/display.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Whole-file reads and safe whole-file writes.
+// Reading files with a line cap, and replacing them safely through a temporary file.
 #include "platform/file_io.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-// Terminal key sequences to PC keys.
+// Decoding the escape sequences and UTF-8 text terminals send into PC keys.
 #include "platform/key_decoder.h"
 
 #include <algorithm>

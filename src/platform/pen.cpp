@@ -1,4 +1,4 @@
-// PC colours to SGR.
+// Mapping PC attribute bytes to terminal renditions and the shortest SGR between two of them.
 #include "platform/pen.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// The OS routines on Linux.
+// The OS routines, the clock and the file access on Linux, relative to a working directory.
 #include "platform/services.h"
 
 #include <fcntl.h>

@@ -1,5 +1,7 @@
-// The small OS routines the program calls by reference: the DOS version, the program's own file
-// name, Split path, File exists and the keyboard toggle setter.
+// What the program asks of the operating system, behind one interface a test can replace: the
+// DOS version, the program's own file name, Split path, File exists and the keyboard toggle
+// setter; the clock and the pause; whole-file reads, safe saves and the name test; and running
+// a command.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Split path.
+// Taking a file name apart into drive, directory and name, by this system's rules or DOS's.
 #include "platform/split_path.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
-// Terminal capabilities by TERM name.
+// Choosing what the terminal can do (bright colours, cursor shape, synchronized output) from
+// its TERM name.
 #include "platform/terminal_caps.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// The formatted output lines.
+// Building each output line from a page row and the answers, and the whole file from the page.
 #include "programmer/formatted_output.h"
 
 #include "programmer/number_text.h"

@@ -1,4 +1,4 @@
-// Number text.
+// Writing a 16-bit number as number text and reading one back.
 #include "programmer/number_text.h"
 
 namespace programmer {

@@ -1,4 +1,4 @@
-// Preparing the presets file at start-up.
+// Finding or creating the presets file at start-up and reading its ten descriptions.
 #include "programmer/prepare_presets.h"
 
 #include <cstdlib>

@@ -46,9 +46,12 @@ struct TextField {
 };
 
 constexpr NumberField kNumberFields[] = {
-    {kNumberLinesAt, &PresetAnswers::number_lines}, {kIncrementAt, &PresetAnswers::increment},
-    {kRightTrimAt, &PresetAnswers::right_trim},     {kOffsetAt, &PresetAnswers::offset},
-    {kQuotedAt, &PresetAnswers::quoted},            {kActiveAreaAt, &PresetAnswers::active_area_only},
+    {kNumberLinesAt, &PresetAnswers::number_lines},
+    {kIncrementAt, &PresetAnswers::increment},
+    {kRightTrimAt, &PresetAnswers::right_trim},
+    {kOffsetAt, &PresetAnswers::offset},
+    {kQuotedAt, &PresetAnswers::quoted},
+    {kActiveAreaAt, &PresetAnswers::active_area_only},
 };
 constexpr TextField kTextFields[] = {
     {kStartTextAt, kStartTextWidth, &PresetAnswers::start_text},

@@ -1,4 +1,4 @@
-// The presets file.
+// Where the presets file lies, creating it, and reading and replacing its records.
 #include "programmer/presets_file.h"
 
 #include <unistd.h>

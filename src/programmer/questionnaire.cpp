@@ -19,7 +19,6 @@
 namespace programmer {
 namespace {
 
-
 // Thrown by the mode's own keys at the poll point after an input, and caught by the mode's loop
 // in programmers_interface: the questions are abandoned where they stand.
 struct AskAgain {};     // F1: the help, then every question anew

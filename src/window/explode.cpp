@@ -1,4 +1,4 @@
-// The explode sequence.
+// Computing the steps of a window growing from its centre to its full size.
 #include "window/explode.h"
 
 #include <algorithm>

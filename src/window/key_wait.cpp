@@ -35,8 +35,7 @@ void console_key_read(platform::Console& console, int16_t& code, int16_t& count)
   count = static_cast<int16_t>(key.count);
 }
 
-std::string wait_for_key(platform::Console& console,
-                         const std::function<void()>& after_handlers) {
+std::string wait_for_key(platform::Console& console, const std::function<void()>& after_handlers) {
   for (;;) {
     const bool handlers_due = console.keyboard().any_pending();
     console.run_pending();

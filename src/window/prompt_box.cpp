@@ -1,4 +1,4 @@
-// The prompt box.
+// Drawing the three rows of the prompt box and placing the prompt cursor in it.
 #include "window/prompt_box.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-// Write text line.
+// Write text line: a pre-built line stored straight into display memory.
 #include "window/text_line.h"
 
 #include "window/video.h"
