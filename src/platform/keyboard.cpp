@@ -18,7 +18,7 @@ void Keyboard::define_key(int slot, uint8_t shift, uint8_t scan) {
 
 int Keyboard::match(const PcKey& key) const {
   if (key.extended()) {
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i < kFirstUserSlot; ++i) {
       if (slot(i).enabled && kFixedSlotScan[static_cast<size_t>(i - 1)] == key.scan) return i;
     }
   }
