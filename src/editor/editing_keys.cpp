@@ -128,6 +128,9 @@ void insert_line(App& app) {
     for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.screen.at(r - 1, c));
   }
   for (int c = 1; c <= kPageCols; ++c) ed.screen.set(ed.cursor_row, c, kBlank);
+  // The rows move on the display as a block, so the terminal moves them too instead of
+  // getting every row again; the redraw then changes only what the grid has otherwise.
+  app.console.display().insert_row(ed.cursor_row);
   redraw(app);
   app.console.display().locate(ed.cursor_row, ed.cursor_col);
 }
@@ -138,6 +141,7 @@ void delete_line(App& app) {
     for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.screen.at(r + 1, c));
   }
   for (int c = 1; c <= kPageCols; ++c) ed.screen.set(kPageRows, c, kBlank);
+  app.console.display().delete_row(ed.cursor_row);
   redraw(app);
   app.console.display().locate(ed.cursor_row, ed.cursor_col);
 }

@@ -22,9 +22,14 @@ const Cell& Display::cell(int row, int col) const {
   return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
 }
 
+void Display::fill_rows(int first_row, int last_row, Cell cell) {
+  for (int r = first_row; r <= last_row; ++r) {
+    for (int c = 1; c <= kDisplayCols; ++c) store(r, c, cell);
+  }
+}
+
 void Display::clear() {
-  const Cell blank{32, current_attribute()};
-  std::fill(cells_.begin(), cells_.begin() + (kDisplayRows - 1) * kDisplayCols, blank);
+  fill_rows(1, kDisplayRows - 1, Cell{32, current_attribute()});
   cursor_.row = 1;
   cursor_.col = 1;
   wrap_pending_ = false;
@@ -46,10 +51,27 @@ void Display::set_colours(int foreground, int background) {
 }
 
 void Display::scroll_page() {
-  const int last = kDisplayRows - 1;
-  std::copy(cells_.begin() + kDisplayCols, cells_.begin() + last * kDisplayCols, cells_.begin());
-  std::fill(cells_.begin() + (last - 1) * kDisplayCols, cells_.begin() + last * kDisplayCols,
-            Cell{32, current_attribute()});
+  delete_row(1);
+}
+
+void Display::insert_row(int row) {
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows - 1);
+  const auto begin = cells_.begin();
+  const auto page_end = begin + (kDisplayRows - 1) * kDisplayCols;
+  const auto at_row = begin + (row - 1) * kDisplayCols;
+  std::copy_backward(at_row, page_end - kDisplayCols, page_end);
+  std::fill(at_row, at_row + kDisplayCols, Cell{32, current_attribute()});
+  changes_.move(RowMove{row, 1, true});
+}
+
+void Display::delete_row(int row) {
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows - 1);
+  const auto begin = cells_.begin();
+  const auto page_end = begin + (kDisplayRows - 1) * kDisplayCols;
+  const auto at_row = begin + (row - 1) * kDisplayCols;
+  std::copy(at_row + kDisplayCols, page_end, at_row);
+  std::fill(page_end - kDisplayCols, page_end, Cell{32, current_attribute()});
+  changes_.move(RowMove{row, 1, false});
 }
 
 void Display::line_feed() {
@@ -68,7 +90,7 @@ void Display::put_char(uint8_t ch) {
     return;
   }
   if (wrap_pending_) line_feed();
-  at(cursor_.row, cursor_.col) = Cell{ch, current_attribute()};
+  store(cursor_.row, cursor_.col, Cell{ch, current_attribute()});
   if (cursor_.col == kDisplayCols) {
     wrap_pending_ = true;
   } else {
@@ -86,10 +108,12 @@ void Display::write_line(std::string_view text) {
 }
 
 void Display::direct_write(std::string_view text, int row, int col, uint8_t attr) {
+  if (col < 1) return;
   int index = (row - 1) * kDisplayCols + (col - 1);
   for (char c : text) {
-    if (index >= 0 && index < kDisplayRows * kDisplayCols && col >= 1) {
-      cells_[static_cast<size_t>(index)] = Cell{static_cast<uint8_t>(c), attr};
+    if (index >= 0 && index < kDisplayRows * kDisplayCols) {
+      store(index / kDisplayCols + 1, index % kDisplayCols + 1,
+            Cell{static_cast<uint8_t>(c), attr});
     }
     ++index;
   }
@@ -97,7 +121,9 @@ void Display::direct_write(std::string_view text, int row, int col, uint8_t attr
 
 void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
   for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
-    for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) at(r, c).attr = attr;
+    for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) {
+      store(r, c, Cell{at(r, c).ch, attr});
+    }
   }
 }
 
@@ -118,7 +144,7 @@ void Display::show_key_labels() {
 
 void Display::hide_key_labels() {
   labels_shown_ = false;
-  for (int c = 1; c <= kDisplayCols; ++c) at(kSoftKeyRow, c) = Cell{};
+  fill_rows(kSoftKeyRow, kSoftKeyRow, Cell{});
 }
 
 void Display::draw_key_labels() {
@@ -128,9 +154,10 @@ void Display::draw_key_labels() {
     size_t width = 7 - number.size();
     std::string label = labels_[static_cast<size_t>(key - 1)].substr(0, width);
     label.resize(width, ' ');
-    for (char c : number) at(kSoftKeyRow, col++) = Cell{static_cast<uint8_t>(c), kNormalAttribute};
-    for (char c : label) at(kSoftKeyRow, col++) = Cell{static_cast<uint8_t>(c), kReverseVideo};
-    at(kSoftKeyRow, col++) = Cell{32, kNormalAttribute};
+    for (char c : number)
+      store(kSoftKeyRow, col++, Cell{static_cast<uint8_t>(c), kNormalAttribute});
+    for (char c : label) store(kSoftKeyRow, col++, Cell{static_cast<uint8_t>(c), kReverseVideo});
+    store(kSoftKeyRow, col++, Cell{32, kNormalAttribute});
   }
 }
 

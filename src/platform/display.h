@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/check.h"
+#include "platform/display_changes.h"
 
 namespace platform {
 
@@ -44,6 +45,11 @@ class Display {
 
   // Cells, 1-based; out-of-range reads give a blank.
   const Cell& cell(int row, int col) const;
+  // The 80 cells of a row, 1 to 25.
+  const Cell* row_cells(int row) const {
+    VISTREL_CHECK(row >= 1 && row <= kDisplayRows);
+    return &cells_[static_cast<size_t>((row - 1) * kDisplayCols)];
+  }
   const Cursor& cursor() const { return cursor_; }
   uint8_t current_attribute() const { return attribute_of(foreground_, background_); }
   int bell_count() const { return bells_; }
@@ -65,6 +71,11 @@ class Display {
   void direct_write(std::string_view text, int row, int col, uint8_t attr);
   // Sets the attribute of every cell of the rectangle; characters stay.
   void fill_attribute(int top, int left, int bottom, int right, uint8_t attr);
+  // Page rows (1 to 24) as a block: a blank row in the current colours opens at row and the
+  // rows below move down, row 24 dropping off; or the row goes and the rows below move up, a
+  // blank row coming in at 24. The cursor stays.
+  void insert_row(int row);
+  void delete_row(int row);
   // Back to 80-column text mode; the screen keeps its contents.
   void reset_text_mode();
   void ring_bell() { ++bells_; }
@@ -79,11 +90,25 @@ class Display {
   void hide_key_labels();
   bool key_labels_shown() const { return labels_shown_; }
 
+  // What the writes changed since the terminal last showed the display. The record is the
+  // presenter's bookkeeping, not part of what the display shows, so the presenter, which only
+  // reads the display, clears it once the terminal is up to date.
+  const DisplayChanges& changes() const { return changes_; }
+  void changes_presented() const { changes_.clear(); }
+
  private:
   Cell& at(int row, int col) {
     VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col <= kDisplayCols);
     return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
   }
+  // Every write goes through here, so no changed cell goes unrecorded.
+  void store(int row, int col, Cell cell) {
+    Cell& c = at(row, col);
+    if (c == cell) return;
+    c = cell;
+    changes_.touch(row, col);
+  }
+  void fill_rows(int first_row, int last_row, Cell cell);
   void put_char(uint8_t ch);
   void line_feed();
   void scroll_page();
@@ -97,6 +122,7 @@ class Display {
   int bells_ = 0;
   std::array<std::string, 10> labels_{};
   bool labels_shown_ = false;
+  mutable DisplayChanges changes_;
 };
 
 }  // namespace platform

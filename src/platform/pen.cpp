@@ -2,13 +2,12 @@
 #include "platform/pen.h"
 
 #include <array>
-#include <vector>
 
 namespace platform {
 namespace {
 
 // The PC colour order (black, blue, green, cyan, red, magenta, brown, grey) in ANSI numbers.
-constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::array<int8_t, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 int fg_code(const Pen& p, bool bright_colours) {
   if (p.fg < 0) return 39;
@@ -19,20 +18,36 @@ int bg_code(const Pen& p) {
   return p.bg < 0 ? 49 : 40 + p.bg;
 }
 
-std::string sequence(const std::vector<int>& codes) {
-  if (codes.empty()) return {};
-  std::string s = "\x1b[";
-  for (size_t i = 0; i < codes.size(); ++i) {
-    if (i) s += ';';
-    s += std::to_string(codes[i]);
+// An SGR sequence built in place: at most six codes of up to three digits.
+class Sgr {
+ public:
+  void add(int code) {
+    if (count_++ > 0) text_[length_++] = ';';
+    if (code >= 100) text_[length_++] = static_cast<char>('0' + code / 100);
+    if (code >= 10) text_[length_++] = static_cast<char>('0' + code / 10 % 10);
+    text_[length_++] = static_cast<char>('0' + code % 10);
   }
-  s += 'm';
-  return s;
-}
+  bool empty() const { return count_ == 0; }
+  // ESC [ codes m; a lone reset is ESC [ m.
+  size_t size() const { return empty() ? 0 : 3 + (is_reset() ? 0 : length_); }
+  void append_to(std::string& out) const {
+    if (empty()) return;
+    out += "\x1b[";
+    if (!is_reset()) out.append(text_.data(), length_);
+    out += 'm';
+  }
+
+ private:
+  bool is_reset() const { return count_ == 1 && length_ == 1 && text_[0] == '0'; }
+
+  std::array<char, 32> text_{};
+  size_t length_ = 0;
+  int count_ = 0;
+};
 
 }  // namespace
 
-Pen pen_of(uint8_t attr) {
+Pen pen_of(uint8_t attr, int colours) {
   Pen p;
   p.blink = (attr & 0x80) != 0;
   const int pair = attr & 0x7f;
@@ -41,33 +56,37 @@ Pen pen_of(uint8_t attr) {
     p.reverse = true;
     return p;
   }
-  p.fg = kAnsiOfPc[attr & 7];
   p.bright = (attr & 8) != 0;
+  if (colours < 8) {
+    p.reverse = ((attr >> 4) & 7) != 0;
+    return p;
+  }
+  p.fg = kAnsiOfPc[attr & 7];
   p.bg = kAnsiOfPc[(attr >> 4) & 7];
   return p;
 }
 
-std::string sgr_change(const Pen& from, const Pen& to, bool bright_colours) {
-  if (from == to) return {};
-  std::vector<int> changes;
-  if (from.reverse != to.reverse) changes.push_back(to.reverse ? 7 : 27);
-  if (from.blink != to.blink) changes.push_back(to.blink ? 5 : 25);
-  if (!bright_colours && from.bright != to.bright) changes.push_back(to.bright ? 1 : 22);
+void append_sgr_change(std::string& out, const Pen& from, const Pen& to, int colours) {
+  if (from == to) return;
+  const bool bright_colours = colours >= 16;
+  Sgr changes;
+  if (from.reverse != to.reverse) changes.add(to.reverse ? 7 : 27);
+  if (from.blink != to.blink) changes.add(to.blink ? 5 : 25);
+  if (!bright_colours && from.bright != to.bright) changes.add(to.bright ? 1 : 22);
   if (fg_code(from, bright_colours) != fg_code(to, bright_colours)) {
-    changes.push_back(fg_code(to, bright_colours));
+    changes.add(fg_code(to, bright_colours));
   }
-  if (from.bg != to.bg) changes.push_back(bg_code(to));
+  if (from.bg != to.bg) changes.add(bg_code(to));
 
-  std::vector<int> reset = {0};
-  if (to.reverse) reset.push_back(7);
-  if (to.blink) reset.push_back(5);
-  if (!bright_colours && to.bright) reset.push_back(1);
-  if (to.fg >= 0) reset.push_back(fg_code(to, bright_colours));
-  if (to.bg >= 0) reset.push_back(bg_code(to));
+  Sgr reset;
+  reset.add(0);
+  if (to.reverse) reset.add(7);
+  if (to.blink) reset.add(5);
+  if (!bright_colours && to.bright) reset.add(1);
+  if (to.fg >= 0) reset.add(fg_code(to, bright_colours));
+  if (to.bg >= 0) reset.add(bg_code(to));
 
-  std::string a = sequence(changes);
-  std::string b = sequence(reset);
-  return a.size() <= b.size() ? a : b;
+  (changes.size() <= reset.size() ? changes : reset).append_to(out);
 }
 
 }  // namespace platform

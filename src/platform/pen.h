@@ -8,21 +8,23 @@ namespace platform {
 
 // A terminal rendition. Colours are ANSI numbers 0 to 7, or -1 for the terminal's default.
 struct Pen {
-  int fg = -1;
-  int bg = -1;
+  int8_t fg = -1;
+  int8_t bg = -1;
   bool bright = false;  // bright foreground: SGR 90 to 97, or bold on an 8-colour terminal
   bool blink = false;
   bool reverse = false;
   bool operator==(const Pen&) const = default;
 };
 
-// The rendition of a PC attribute. Grey on black (the page) is the terminal's default colours,
-// so the page follows the user's theme; black on grey (the soft-key labels) is reverse video on
-// the default colours. The blink bit is blink.
-Pen pen_of(uint8_t attr);
+// The rendition of a PC attribute on a terminal with this many colours (0 for none). Grey on
+// black (the page) is the terminal's default colours, so the page follows the user's theme;
+// black on grey (the soft-key labels) is reverse video on the default colours. The blink bit is
+// blink. Without colours a pair on a background other than black is shown in reverse video.
+Pen pen_of(uint8_t attr, int colours = 256);
 
-// The shortest SGR sequence that changes the rendition from `from` to `to` (empty when they are
-// the same): only the parts that change, or a reset followed by what `to` needs.
-std::string sgr_change(const Pen& from, const Pen& to, bool bright_colours);
+// Appends the shortest SGR sequence that changes the rendition from `from` to `to` (nothing
+// when they are the same): only the parts that change, or a reset followed by what `to` needs.
+// Bright foregrounds are SGR 90 to 97 with 16 colours or more, bold with fewer.
+void append_sgr_change(std::string& out, const Pen& from, const Pen& to, int colours);
 
 }  // namespace platform

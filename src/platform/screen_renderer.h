@@ -9,68 +9,100 @@
 #include "platform/display.h"
 #include "platform/pen.h"
 #include "platform/terminal_caps.h"
+#include "platform/terminal_glyphs.h"
 
 namespace platform {
 
-// Pure: it keeps what the terminal shows (cells, rendition, cursor) and returns escape sequences
-// and UTF-8 glyphs; the caller writes them. Only cells that changed are sent, with the cheapest
-// cursor moves, and SGR only where the rendition changes. Every cell goes out as the glyph of
-// its code page 437 byte, never as the raw byte. The display is drawn at the top left of the
-// terminal; the rest stays blank. A terminal smaller than the display gets a one-line notice.
+// Pure: it keeps what the terminal shows (cells, rendition, cursor, scroll region) and returns
+// escape sequences and glyphs; the caller writes them. It looks only at the rows the display's
+// writes touched, within their spans, and sends only the cells that differ, with the shortest
+// cursor moves and SGR only where the rendition changes; rows the display moved as a block are
+// moved on the terminal with insert or delete line inside the page's scroll region. Every cell
+// goes out as its glyph (see terminal_glyphs.h), never as the raw byte. The display is drawn at
+// the top left of the terminal; the rest stays blank. A terminal smaller than the display gets
+// a notice instead.
 class ScreenRenderer {
  public:
-  explicit ScreenRenderer(TerminalCaps caps, int rows = kDisplayRows, int cols = kDisplayCols);
+  explicit ScreenRenderer(const TerminalCaps& caps, int rows = kDisplayRows,
+                          int cols = kDisplayCols);
 
   // The terminal's size changed (or is first known): the next frame is a full repaint.
   void resize(int rows, int cols);
-  // The terminal's screen is no longer known (after another program used it): repaint fully.
+  // What the terminal shows is no longer known (another program or a stray write may have
+  // changed any of it): the next frame forgets the cells, rendition, cursor and scroll region
+  // it believes are there and sends every cell again from an absolute position.
   void invalidate();
   // Another program wrote over the screen and its output is to stay visible: the next frames
   // draw only what the display changes from the frame last sent, from an unknown cursor
-  // position and rendition.
+  // position, rendition and scroll region.
   void draw_over();
 
-  // The bytes for this frame; empty when the terminal already shows the display.
-  std::string render(const Display& display);
+  bool too_small() const { return rows_ < kDisplayRows || cols_ < kDisplayCols; }
+
+  // The bytes for this frame, empty when the terminal already shows the display; valid until
+  // the next call. Marks the display's changes as presented.
+  const std::string& render(const Display& display);
 
   // Frames that change more cells than this are wrapped in synchronized output.
   static constexpr int kSyncThreshold = 240;
 
  private:
   enum class Shape { kBlock, kUnderline };
+  // Where the terminal's cursor is known to be. After a write into the last column it waits
+  // there to wrap; only a carriage return or an absolute move is relied on from there.
+  enum class At { kKnown, kWaitingToWrap, kUnknown };
+  enum class Region { kUnknown, kWholeScreen, kPage };
+  struct Span {
+    int first = 0;  // 0: nothing to look at
+    int last = 0;
+  };
 
-  bool too_small() const { return rows_ < kDisplayRows || cols_ < kDisplayCols; }
-  std::string render_notice();
-  void draw_cells(const Display& display, std::string& out);
-  void draw_cursor(const Cursor& cursor, std::string& out);
-  void move_to(int row, int col, std::string& out);
-  std::string moves_along_row(int row, int from, int to) const;
-  void set_pen(const Pen& pen, std::string& out);
-  void put(int row, int col, const Cell& cell, std::string& out);
-  Cell& shown(int row, int col) {
-    VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col <= kDisplayCols);
-    return frame_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
+  void render_notice();
+  void start_full_repaint();
+  void move_rows(const DisplayChanges& changes, std::array<Span, kDisplayRows>& spans);
+  int draw_row(const Display& display, int row, Span span);
+  int erase_rest(const Cell* want, int row, int col);
+  void put(int row, int col, Cell cell);
+  void draw_cursor(const Cursor& cursor);
+  void move_to(int row, int col);
+  int vertical_length(int from, int to) const;
+  int horizontal_length(int row, int from, int to) const;
+  void append_vertical(int from, int to);
+  void append_horizontal(int row, int from, int to);
+  bool rewrite_fits(int row, int from, int to) const;
+  void set_pen(const Pen& pen);
+  void set_line_set(bool on);
+  void reset_character_set();
+  Cell* frame_row(int row) {
+    VISTREL_CHECK(row >= 1 && row <= kDisplayRows);
+    return &frame_[static_cast<size_t>((row - 1) * kDisplayCols)];
   }
   const Cell& shown(int row, int col) const {
     return frame_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
   }
 
   TerminalCaps caps_;
+  GlyphTable glyphs_;
+  std::array<Pen, 256> pens_{};
   int rows_;
   int cols_;
   bool full_ = true;        // the next frame clears and redraws everything
   bool reset_pen_ = false;  // the next frame starts with an SGR reset
   bool notice_shown_ = false;
+  // The frame is what the terminal shows, so its cells may be written again as a move; not so
+  // after another program wrote over the screen, until the next full repaint.
+  bool frame_trusted_ = true;
   std::array<Cell, kDisplayRows * kDisplayCols> frame_{};
   Pen pen_{};
-  // Where the terminal's cursor is; unknown after a write to the last column (the terminal then
-  // waits to wrap, and terminals differ in what a relative move does from there).
-  bool at_known_ = false;
+  bool line_set_ = false;  // shifted into the line-drawing set
+  At at_ = At::kUnknown;
   int at_row_ = 1;
   int at_col_ = 1;
+  Region region_ = Region::kUnknown;
   std::optional<bool> shown_visible_;
   std::optional<Shape> shown_shape_;
   int bells_ = 0;
+  std::string out_;
 };
 
 }  // namespace platform
