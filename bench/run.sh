@@ -3,7 +3,7 @@
 # (bytes, write() calls) and the machine (CPU time, wake-ups), and what idling costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh g++ cmake make python3
+scripts/deps.sh g++ cmake make libncurses-dev python3
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
 exec python3 bench/driver.py build/vistrel

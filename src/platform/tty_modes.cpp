@@ -7,7 +7,8 @@
 
 namespace platform {
 
-TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), out_fd_(out_fd) {
+TtyModes::TtyModes(int in_fd, int out_fd, const TerminalCaps& caps)
+    : in_fd_(in_fd), out_fd_(out_fd) {
   ok_ = tcgetattr(in_fd_, &saved_) == 0;
   raw_ = saved_;
   raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
@@ -19,15 +20,17 @@ TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), ou
   raw_.c_cc[VMIN] = 0;
   raw_.c_cc[VTIME] = 0;
 
-  if (caps.alternate_screen) enter_ += "\x1b[?1049h";
-  // The scrolling region a command was given goes too, whenever the program ends.
-  leave_ = "\x1b[r\x1b[0m";
+  enter_ = caps.enter_screen + caps.line_set_enable;
+  // The scrolling region the page or a command was given goes too, whenever the program ends,
+  // and so does the line-drawing set.
+  leave_ = "\x1b[r\x1b[m";
+  if (caps.has_line_set()) leave_ += caps.line_set_off;
   if (caps.synchronized_output) leave_ += "\x1b[?2026l";
-  if (caps.cursor_shape) leave_ += "\x1b[0 q";
+  leave_ += caps.cursor_normal;
   leave_ += "\x1b[?25h";
   hand_over_ = leave_;
   // Without an alternate screen the page would stay behind the shell's prompt: clear it.
-  leave_ += caps.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
+  leave_ += caps.has_alternate_screen() ? caps.leave_screen : "\x1b[H\x1b[2J";
 }
 
 TtyModes::~TtyModes() {

@@ -14,7 +14,7 @@ namespace platform {
 // translation either way, no echo, and reads that return at once with what is there.
 class TtyModes {
  public:
-  TtyModes(int in_fd, int out_fd, TerminalCaps caps);
+  TtyModes(int in_fd, int out_fd, const TerminalCaps& caps);
   ~TtyModes();
   TtyModes(const TtyModes&) = delete;
   TtyModes& operator=(const TtyModes&) = delete;
