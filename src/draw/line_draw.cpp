@@ -30,7 +30,7 @@ constexpr std::array<Binding, 21> kLineDrawKeys = {{
     {1, 0, 0, &help::line_draw_help},
     {2, 0, 0, &toggle_line_type},
     {3, 0, 0, &toggle_pen},
-    {4, 0, 0, &editor::redraw},
+    {4, 0, 0, &editor::repaint},
     {5, 0, 0, &intersection},
     {10, 0, 0, &leave_line_draw},
     {11, 0, 0, &line_up},

@@ -1,4 +1,4 @@
-// The display operations on the page: Place, Redraw, Toggle ruler and Clear grids.
+// The display operations on the page: Place, Redraw, Repaint, Toggle ruler and Clear grids.
 #include "editor/grid.h"
 
 #include "editor/app.h"
@@ -28,6 +28,11 @@ void redraw(App& app) {
     }
   }
   display.locate(ed.cursor_row, ed.cursor_col, true, 0, 7);
+}
+
+void repaint(App& app) {
+  app.console.source().repaint();
+  redraw(app);
 }
 
 void toggle_ruler(App& app) {

@@ -1,5 +1,5 @@
 // The screen grid that holds the design, the editor's own state, and the display operations
-// every command uses: Place, Redraw, Toggle ruler, Clear grids.
+// every command uses: Place, Redraw (and the Redraw key's repaint), Toggle ruler, Clear grids.
 #pragma once
 
 #include <array>
@@ -71,6 +71,9 @@ struct EditorState {
 void place(App& app);
 // Rebuilds the display's page from the grid and shows the block cursor at the cursor cell.
 void redraw(App& app);
+// The user's Redraw key: redraw, and the terminal sends every cell again, so a screen that
+// another program wrote over is whole again.
+void repaint(App& app);
 // Shows the ruler on the cursor row, or takes it off with a redraw.
 void toggle_ruler(App& app);
 // Blanks every cell of both grids, border included.

@@ -50,7 +50,7 @@ void save_screen(editor::App& app) {
       return;
     }
     if (name.size() > window::kLongestTypedName) continue;
-    window::show_status_word(display, kMessageRow, "Saving  ");
+    window::show_status_word(app.console, kMessageRow, "Saving  ");
     // The name was typed in code page 437; the file system knows names in UTF-8.
     const platform::FileResult result =
         app.services().save_file(platform::cp437_to_utf8(name), encode_screen(ed.screen));
@@ -97,7 +97,7 @@ void load_screen(editor::App& app) {
       return_to_editor(app, true);
       return;
     }
-    window::show_status_word(display, kMessageRow, "Reading ");
+    window::show_status_word(app.console, kMessageRow, "Reading ");
     // A typed name is code page 437 text and goes to the file system in UTF-8; a name from the
     // command line already is the system's own.
     const std::string path = fs.start_up_name_mode ? name : platform::cp437_to_utf8(name);

@@ -135,28 +135,42 @@ std::optional<PcKey> codepoint_key(int cp, uint8_t mods) {
 }
 
 // Numeric parameters of a CSI sequence: the first sub-parameter of each, -1 where omitted.
-std::vector<int> parse_params(std::string_view text) {
-  std::vector<int> params;
-  int value = -1;
-  bool in_sub = false;
-  for (char c : text) {
-    if (c == ';') {
-      params.push_back(value);
-      value = -1;
-      in_sub = false;
-    } else if (c == ':') {
-      in_sub = true;
-    } else if (c >= '0' && c <= '9' && !in_sub) {
-      value = value < 0 ? 0 : value;
-      if (value < 1000000) value = value * 10 + (c - '0');
+// No key has more than three; further ones are read past.
+class Params {
+ public:
+  explicit Params(std::string_view text) {
+    int value = -1;
+    bool in_sub = false;
+    for (char c : text) {
+      if (c == ';') {
+        add(value);
+        value = -1;
+        in_sub = false;
+      } else if (c == ':') {
+        in_sub = true;
+      } else if (c >= '0' && c <= '9' && !in_sub) {
+        value = value < 0 ? 0 : value;
+        if (value < 1000000) value = value * 10 + (c - '0');
+      }
     }
+    add(value);
   }
-  params.push_back(value);
-  return params;
-}
+  size_t size() const { return count_; }
+  int operator[](size_t i) const { return i < kKept && i < count_ ? values_[i] : -1; }
+  int back() const { return (*this)[count_ - 1]; }
 
-int param(const std::vector<int>& params, size_t i) {
-  return i < params.size() ? params[i] : -1;
+ private:
+  static constexpr size_t kKept = 8;
+  void add(int value) {
+    if (count_ < kKept) values_[count_] = value;
+    ++count_;
+  }
+  std::array<int, kKept> values_{};
+  size_t count_ = 0;
+};
+
+int param(const Params& params, size_t i) {
+  return params[i];
 }
 
 bool is_final(char c) {
@@ -176,7 +190,7 @@ std::optional<PcKey> csi_key(std::string_view params_text, std::string_view betw
                              uint8_t extra) {
   if (!params_text.empty() && params_text[0] >= '<' && params_text[0] <= '?') return std::nullopt;
   if (!between.empty()) return std::nullopt;
-  const std::vector<int> p = parse_params(params_text);
+  const Params p(params_text);
   const uint8_t mods = static_cast<uint8_t>(mods_of(param(p, 1)) | extra);
   if (std::optional<NamedKey> key = key_by_final(f)) return named_key(*key, mods);
   switch (f) {
@@ -275,7 +289,7 @@ Result parse_ss3(std::string_view s, bool final, uint8_t extra) {
     if (j == 2) return Step{2, char_key('O', kAlt | extra)};
     return skip(j);
   }
-  const std::vector<int> p = parse_params(s.substr(2, j - 2));
+  const Params p(s.substr(2, j - 2));
   const uint8_t mods = static_cast<uint8_t>(mods_of(p.back()) | extra);
   const size_t used = j + 1;
   if (std::optional<NamedKey> key = key_by_final(f)) return named(used, *key, mods);
@@ -340,9 +354,7 @@ Result parse_one(std::string_view s, bool final) {
 
 }  // namespace
 
-std::vector<PcKey> KeyDecoder::decode(bool final) {
-  std::vector<PcKey> keys;
-  const std::string_view s = pending_;
+size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<PcKey>& keys) {
   size_t pos = 0;
   while (pos < s.size()) {
     if (dropping_) {
@@ -362,18 +374,34 @@ std::vector<PcKey> KeyDecoder::decode(bool final) {
     dropping_ = step->overlong;
     if (step->key) keys.push_back(*step->key);
   }
-  pending_.erase(0, pos);
-  return keys;
+  return pos;
+}
+
+void KeyDecoder::feed(std::string_view bytes, std::vector<PcKey>& keys) {
+  if (pending_.empty()) {
+    // The usual case: the bytes are decoded where they are and only a sequence cut off at
+    // their end is kept.
+    pending_.assign(bytes.substr(decode(bytes, false, keys)));
+    return;
+  }
+  pending_.append(bytes);
+  pending_.erase(0, decode(pending_, false, keys));
+}
+
+void KeyDecoder::flush(std::vector<PcKey>& keys) {
+  pending_.erase(0, decode(pending_, true, keys));
+  dropping_ = false;  // after a pause, whatever comes is new
 }
 
 std::vector<PcKey> KeyDecoder::feed(std::string_view bytes) {
-  pending_.append(bytes);
-  return decode(false);
+  std::vector<PcKey> keys;
+  feed(bytes, keys);
+  return keys;
 }
 
 std::vector<PcKey> KeyDecoder::flush() {
-  std::vector<PcKey> keys = decode(true);
-  dropping_ = false;  // after a pause, whatever comes is new
+  std::vector<PcKey> keys;
+  flush(keys);
   return keys;
 }
 

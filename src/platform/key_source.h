@@ -20,8 +20,12 @@ class KeySource {
   // Shows the display and waits until a key may be waiting. A script throws ScriptEnd here once
   // it is used up, so that a test stops where a person would sit and look at the screen.
   virtual void wait_idle(const Display& display) = 0;
-  // Shows the display now (before a command that hands the terminal to another program).
+  // Shows the display now: before a command that hands the terminal to another program, and
+  // before work that keeps the program from going idle (a file being written or read).
   virtual void present(const Display& display) { (void)display; }
+  // The user's Redraw: what the terminal shows may have been written over from outside, so the
+  // next present sends every cell again instead of what changed.
+  virtual void repaint() {}
   // Hands the terminal to another program for the duration of a command, and takes it back.
   // The command gets the top kCommandRows rows of the program's own screen, cleared, with the
   // cursor at the top left; the rows below stay free for what the program shows after it.

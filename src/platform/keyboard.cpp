@@ -37,7 +37,8 @@ bool Keyboard::take_one(bool even_if_pending) {
     at(s).pending = true;
     return true;
   }
-  for (char c : key->text()) queue_.push_back(static_cast<uint8_t>(c));
+  queue_.push_back(key->ch);
+  if (key->extended()) queue_.push_back(key->code);
   return true;
 }
 

@@ -3,13 +3,13 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 
 #include "platform/check.h"
 #include "platform/key_source.h"
 #include "platform/pc_key.h"
+#include "platform/ring_queue.h"
 
 namespace platform {
 
@@ -78,7 +78,7 @@ class Keyboard {
 
   KeySource* source_;
   std::array<Slot, kSlotCount> slots_{};
-  std::deque<uint8_t> queue_;  // bytes as the BIOS keeps them: 0 and code for extended keys
+  RingQueue<uint8_t> queue_;  // bytes as the BIOS keeps them: 0 and code for extended keys
 };
 
 }  // namespace platform

@@ -11,57 +11,74 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/terminal_environment.h"
+
 namespace platform {
 
-Terminal::Terminal(int in_fd, int out_fd, TerminalCaps caps, TtyModes& modes,
+Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
                    TerminalSignals& signals)
     : in_fd_(in_fd), out_fd_(out_fd), modes_(&modes), signals_(&signals), renderer_(caps) {
+  keys_.reserve(KeyDecoder::kMaxRead);
   update_size();
 }
 
 void Terminal::read_input() {
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(in_fd_, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) hung_up_ = true;
-    if (n <= 0) return;  // with VMIN 0, nothing waiting reads as 0
-    last_input_ = std::chrono::steady_clock::now();
-    for (const PcKey& k : decoder_.feed(std::string_view(buf, static_cast<size_t>(n)))) {
-      keys_.push_back(k);
-    }
-    if (static_cast<size_t>(n) < sizeof buf) return;
-  }
+  char buf[KeyDecoder::kMaxRead];
+  ssize_t n = 0;
+  do {
+    n = ::read(in_fd_, buf, sizeof buf);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0 && errno != EAGAIN) hung_up_ = true;
+  if (n <= 0) return;  // more that is waiting is read after the next poll
+  const size_t before = keys_.size();
+  decoder_.feed(std::string_view(buf, static_cast<size_t>(n)), keys_);
+  // Only the Esc timer needs the time of the input.
+  if (decoder_.has_partial()) last_input_ = std::chrono::steady_clock::now();
+  drop_keys_while_too_small(before);
+}
+
+void Terminal::drop_keys_while_too_small(size_t first_new) {
+  if (!renderer_.too_small() || keys_.size() == first_new) return;
+  // Nothing of the page can be seen, so nothing may change it: the keys are dropped, and
+  // the bell says so.
+  keys_.resize(first_new);
+  write_all("\a");
 }
 
 void Terminal::flush_if_due() {
   if (!decoder_.has_partial()) return;
   if (std::chrono::steady_clock::now() - last_input_ < kEscTimeout) return;
-  for (const PcKey& k : decoder_.flush()) keys_.push_back(k);
+  const size_t before = keys_.size();
+  decoder_.flush(keys_);
+  drop_keys_while_too_small(before);
 }
 
 std::optional<PcKey> Terminal::next_key() {
-  if (keys_.empty()) {
-    read_input();
-    flush_if_due();
+  if (next_key_ == keys_.size()) flush_if_due();
+  if (next_key_ == keys_.size()) return std::nullopt;
+  const PcKey k = keys_[next_key_++];
+  if (next_key_ == keys_.size()) {
+    keys_.clear();
+    next_key_ = 0;
   }
-  if (keys_.empty()) return std::nullopt;
-  PcKey k = keys_.front();
-  keys_.pop_front();
   return k;
 }
 
 void Terminal::present(const Display& display) {
-  const std::string out = renderer_.render(display);
+  const std::string& out = renderer_.render(display);
   if (!out.empty()) write_all(out);  // one write() per frame
 }
 
+void Terminal::repaint() {
+  renderer_.invalidate();
+}
+
 void Terminal::wait_idle(const Display& display) {
-  // Keys already typed are taken first: during a burst (a paste) only the last frame is drawn.
-  read_input();
-  if (!keys_.empty()) return;
+  if (next_key_ < keys_.size()) return;
+  // The keys of one read are all acted on before the frame is drawn: during a burst (a paste)
+  // only the frame after its last key is.
   present(display);
-  while (keys_.empty()) {
+  while (next_key_ == keys_.size()) {
     if (hung_up_) throw TerminalEnded{SIGHUP};
     int timeout_ms = -1;
     if (decoder_.has_partial()) {
@@ -80,8 +97,11 @@ void Terminal::wait_idle(const Display& display) {
       continue;
     }
     if (fds[1].revents & POLLIN) act_on_signals(display);
-    if (fds[0].revents & POLLIN) read_input();
-    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hung_up_ = true;
+    if (fds[0].revents & POLLIN) {
+      read_input();
+    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      hung_up_ = true;
+    }
   }
 }
 
@@ -131,6 +151,7 @@ void Terminal::take_input_back() {
   signals_->set_child_running(false);
   decoder_ = KeyDecoder{};
   keys_.clear();
+  next_key_ = 0;
   update_size();
 }
 
@@ -187,8 +208,13 @@ int run_on_terminal(const std::function<int(Console&)>& body) {
     }
   } closer{own_fd};
 
-  const char* term = std::getenv("TERM");
-  const TerminalCaps caps = caps_for_term(term ? term : "");
+  std::string problem;
+  const std::optional<TerminalCaps> found = caps_for_environment(problem);
+  if (!found) {
+    std::fprintf(stderr, "vistrel: %s\n", problem.c_str());
+    return 1;
+  }
+  const TerminalCaps& caps = *found;
   TtyModes modes(in_fd, out_fd, caps);
   if (!modes.ok()) {
     std::fprintf(stderr, "vistrel: cannot set up the terminal\n");

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
@@ -20,16 +20,21 @@ struct TerminalEnded {
   int signal;
 };
 
-// Keys from the terminal's input, the display presented on its output. Reads never block; the
-// idle wait blocks in poll(2) on the terminal and the signal pipe, with no timer except the short
-// one that tells a lone Esc from the start of a sequence.
+// Keys from the terminal's input, the display presented on its output. The terminal is read
+// only when poll(2) says there is input, so no read comes back empty: the idle wait presents the
+// display, then blocks in poll on the terminal and the signal pipe, with no timer except the
+// short one that tells a lone Esc from the start of a sequence, and reads once. While the
+// window is smaller than the display, keys are dropped with the bell.
 class Terminal : public KeySource {
  public:
-  Terminal(int in_fd, int out_fd, TerminalCaps caps, TtyModes& modes, TerminalSignals& signals);
+  Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
+           TerminalSignals& signals);
 
   std::optional<PcKey> next_key() override;
   void wait_idle(const Display& display) override;
   void present(const Display& display) override;
+  // The next present sends every cell again, whatever the terminal is believed to show.
+  void repaint() override;
   // Hands the terminal to a command on the program's own screen, in its top kCommandRows rows;
   // resume() takes it back in raw mode with the command's output left on the screen, and
   // invalidate() returns to the full-screen page.
@@ -43,6 +48,7 @@ class Terminal : public KeySource {
  private:
   void read_input();
   void flush_if_due();
+  void drop_keys_while_too_small(size_t first_new);
   void act_on_signals(const Display& display);
   void update_size();
   void give_terminal_back();
@@ -55,7 +61,8 @@ class Terminal : public KeySource {
   TerminalSignals* signals_;
   KeyDecoder decoder_;
   ScreenRenderer renderer_;
-  std::deque<PcKey> keys_;
+  std::vector<PcKey> keys_;  // decoded and not yet taken, from next_key_ on
+  size_t next_key_ = 0;
   std::chrono::steady_clock::time_point last_input_{};
   bool hung_up_ = false;
 };

@@ -31,7 +31,7 @@ constexpr std::array<editor::Binding, 22> kTextMode = {{
     {4, 0, 0, &programmer::programmers_interface},
     {5, 0, 0, &draw::intersection},
     {6, 0, 0, &draw::line_draw_mode},
-    {7, 0, 0, &editor::redraw},
+    {7, 0, 0, &editor::repaint},
     {8, 0, 0, &draw::graphics_mode_on},
     {9, 0, 0, &initialise_command},
     {10, 0, 0, &exit_question},

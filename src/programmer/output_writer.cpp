@@ -10,8 +10,7 @@
 namespace programmer {
 
 void write_formatted_output(editor::App& app) {
-  platform::Display& display = app.console.display();
-  window::show_status_word(display, kPromptRow, "Saving  ");
+  window::show_status_word(app.console, kPromptRow, "Saving  ");
   OutputSettings& settings = app.state.programmer.output;
   const FormattedOutput output = format_output(settings, app.state.editor.screen);
   // The name was typed in code page 437; the file system knows names in UTF-8.

@@ -14,11 +14,13 @@ constexpr size_t kShortestPaddedMessage = 18;  // one more than "Non-Existant Fi
 
 }  // namespace
 
-void show_status_word(platform::Display& display, int row, std::string_view word) {
+void show_status_word(platform::Console& console, int row, std::string_view word) {
+  platform::Display& display = console.display();
   display.set_colours(12, 0);
   display.locate(row, 31, false);
   display.write_text(word);
   display.set_colours(7, 0);
+  console.source().present(display);
 }
 
 void show_file_message(platform::Console& console, platform::Services& services,

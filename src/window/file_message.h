@@ -6,7 +6,6 @@
 
 namespace platform {
 class Console;
-class Display;
 class Services;
 }  // namespace platform
 
@@ -15,8 +14,10 @@ namespace window {
 // The prompt box's message room: the inside of the box from column 31.
 inline constexpr size_t kMessageWidth = 27;
 
-// Writes the word in light red at (row, 31) with the cursor hidden, then grey on black again.
-void show_status_word(platform::Display& display, int row, std::string_view word);
+// Writes the word in light red at (row, 31) with the cursor hidden, then grey on black again,
+// and shows the display on the terminal: the file work that follows keeps the program from
+// going idle, and the word is to be seen while it runs.
+void show_status_word(platform::Console& console, int row, std::string_view word);
 
 // Shows the message (cut to the box) on the prompt line at (row, 31) in blinking light red with
 // the bell, draws the terminal so it is seen, and pauses about three seconds on the services'
