@@ -436,9 +436,8 @@ TEST(ScreenRenderer, RowMovesAreInsertAndDeleteLineInsideThePage) {
 
   d.insert_row(7);
   std::string out = renderer.render(d);
-  // From the cursor's cell: the start of its row, the default rendition (the rows that come in
-  // take the current background on some terminals), one insert, and back to the cursor.
-  EXPECT_EQ(out, "\x1b[m\r\x1b[L\x1b[9C");
+  // From the cursor's cell: the start of its row, one insert, and back to the cursor.
+  EXPECT_EQ(out, "\r\x1b[L\x1b[9C");
   vt.feed(out);
   EXPECT_TRUE(shows(vt, d, kXterm));
 

@@ -21,6 +21,10 @@ void DisplayChanges::move(const RowMove& m) {
     for (int r = kPageRows - count + 1; r <= kPageRows; ++r) first_[index(r)] = last_[index(r)] = 0;
     touch_rows(kPageRows - count + 1, kPageRows);
   }
+  touched_ = 0;
+  for (int r = 1; r <= kRows; ++r) {
+    if (first_[index(r)] != 0) touched_ |= 1u << (r - 1);
+  }
   any_ = true;
 
   // The same move again at the same row is one longer move.

@@ -34,6 +34,8 @@ class DisplayChanges {
 
   // True when anything at all was touched or moved.
   bool any() const { return any_; }
+  // Bit row - 1 for each touched row.
+  uint32_t touched_rows() const { return touched_; }
   // The columns touched on a row, or first 0 when none was.
   int first(int row) const { return first_[index(row)]; }
   int last(int row) const { return last_[index(row)]; }
@@ -46,6 +48,7 @@ class DisplayChanges {
     uint8_t& last = last_[index(row)];
     if (first == 0 || first_col < first) first = static_cast<uint8_t>(first_col);
     if (last_col > last) last = static_cast<uint8_t>(last_col);
+    touched_ |= 1u << (row - 1);
     any_ = true;
   }
   void touch(int row, int col) { touch(row, col, col); }
@@ -57,8 +60,11 @@ class DisplayChanges {
   void move(const RowMove& m);
   // Everything is up to date.
   void clear() {
-    first_.fill(0);
-    last_.fill(0);
+    for (uint32_t rows = touched_; rows != 0; rows &= rows - 1) {
+      const auto r = static_cast<size_t>(__builtin_ctz(rows));
+      first_[r] = last_[r] = 0;
+    }
+    touched_ = 0;
     moves_kept_ = 0;
     any_ = false;
   }
@@ -71,6 +77,7 @@ class DisplayChanges {
 
   std::array<uint8_t, kRows> first_{};
   std::array<uint8_t, kRows> last_{};
+  uint32_t touched_ = 0;
   std::array<RowMove, kMaxMoves> moves_{};
   int moves_kept_ = 0;
   bool any_ = false;

@@ -35,6 +35,7 @@ bool Keyboard::take_one(bool even_if_pending) {
   if (!key) return false;
   if (int s = match(*key); s != 0) {
     at(s).pending = true;
+    pending_slots_ |= 1u << (s - 1);
     return true;
   }
   queue_.push_back(key->ch);
@@ -42,18 +43,12 @@ bool Keyboard::take_one(bool even_if_pending) {
   return true;
 }
 
-bool Keyboard::any_pending() const {
-  for (const Slot& s : slots_) {
-    if (s.pending) return true;
-  }
-  return false;
-}
-
 void Keyboard::run_pending() {
-  for (int i = 1; i <= kSlotCount; ++i) {
+  for (int i = 1; pending_slots_ != 0 && i <= kSlotCount; ++i) {
     Slot& s = at(i);
     if (!s.pending) continue;
     s.pending = false;
+    pending_slots_ &= ~(1u << (i - 1));
     if (s.enabled && s.handler) {
       Handler handler = s.handler;  // the handler may rebind its own slot
       handler();

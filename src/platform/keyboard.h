@@ -58,7 +58,7 @@ class Keyboard {
 
   // Runs pending handlers, lowest slot first, each only if its slot is still enabled.
   void run_pending();
-  bool any_pending() const;
+  bool any_pending() const { return pending_slots_ != 0; }
 
   // Read key without waiting: "", one character, or 0 followed by the extended code.
   std::string read_key();
@@ -78,7 +78,8 @@ class Keyboard {
 
   KeySource* source_;
   std::array<Slot, kSlotCount> slots_{};
-  RingQueue<uint8_t> queue_;  // bytes as the BIOS keeps them: 0 and code for extended keys
+  uint32_t pending_slots_ = 0;  // bit s - 1 for each pending slot s
+  RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
 };
 
 }  // namespace platform

@@ -37,14 +37,15 @@ bool locale_is_utf8() {
     }
   }
   if (name == nullptr) return false;  // the C locale: ASCII
+  // A name that carries its character set says it; the C library would load the locale's
+  // tables only to say the same.
+  const std::string_view given(name);
+  if (given.find('.') != std::string_view::npos) return locale_name_is_utf8(given);
+  if (given == "C" || given == "POSIX") return false;
   const char* before = std::setlocale(LC_CTYPE, nullptr);
   const std::string previous = before ? before : "C";
   bool utf8 = false;
-  if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    utf8 = charset_is_utf8(nl_langinfo(CODESET));
-  } else {
-    utf8 = locale_name_is_utf8(name);
-  }
+  if (std::setlocale(LC_CTYPE, "") != nullptr) utf8 = charset_is_utf8(nl_langinfo(CODESET));
   std::setlocale(LC_CTYPE, previous.c_str());
   return utf8;
 }

@@ -12,9 +12,11 @@ bool charset_is_utf8(std::string_view codeset);
 // and before any '@' ("de_DE.UTF-8@euro"). A name without one is not UTF-8.
 bool locale_name_is_utf8(std::string_view name);
 
-// The locale the environment chooses for characters (LC_ALL, else LC_CTYPE, else LANG), as
-// the C library knows it. When the system lacks that locale, its name decides: a user who
-// asks for a UTF-8 locale has a UTF-8 terminal. The program's own locale is left as it was.
+// The locale the environment chooses for characters (LC_ALL, else LC_CTYPE, else LANG): its
+// name decides when it carries a character set ("en_US.UTF-8"), even where the system lacks
+// that locale, since a user who asks for a UTF-8 locale has a UTF-8 terminal; C and POSIX are
+// ASCII; any other name ("sr_RS") is asked of the C library. The program's own locale is left
+// as it was.
 bool locale_is_utf8();
 
 }  // namespace platform

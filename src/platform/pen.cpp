@@ -66,10 +66,19 @@ Pen pen_of(uint8_t attr, int colours) {
   return p;
 }
 
-void append_sgr_change(std::string& out, const Pen& from, const Pen& to, int colours) {
-  if (from == to) return;
-  const bool bright_colours = colours >= 16;
+namespace {
+
+// The change as codes, and the reset that gets there from anything; the shorter one is sent.
+struct SgrChoice {
   Sgr changes;
+  Sgr reset;
+  const Sgr& shorter() const { return changes.size() <= reset.size() ? changes : reset; }
+};
+
+SgrChoice sgr_choice(const Pen& from, const Pen& to, int colours) {
+  const bool bright_colours = colours >= 16;
+  SgrChoice choice;
+  Sgr& changes = choice.changes;
   if (from.reverse != to.reverse) changes.add(to.reverse ? 7 : 27);
   if (from.blink != to.blink) changes.add(to.blink ? 5 : 25);
   if (!bright_colours && from.bright != to.bright) changes.add(to.bright ? 1 : 22);
@@ -78,15 +87,26 @@ void append_sgr_change(std::string& out, const Pen& from, const Pen& to, int col
   }
   if (from.bg != to.bg) changes.add(bg_code(to));
 
-  Sgr reset;
+  Sgr& reset = choice.reset;
   reset.add(0);
   if (to.reverse) reset.add(7);
   if (to.blink) reset.add(5);
   if (!bright_colours && to.bright) reset.add(1);
   if (to.fg >= 0) reset.add(fg_code(to, bright_colours));
   if (to.bg >= 0) reset.add(bg_code(to));
+  return choice;
+}
 
-  (changes.size() <= reset.size() ? changes : reset).append_to(out);
+}  // namespace
+
+void append_sgr_change(std::string& out, const Pen& from, const Pen& to, int colours) {
+  if (from == to) return;
+  sgr_choice(from, to, colours).shorter().append_to(out);
+}
+
+size_t sgr_change_size(const Pen& from, const Pen& to, int colours) {
+  if (from == to) return 0;
+  return sgr_choice(from, to, colours).shorter().size();
 }
 
 }  // namespace platform

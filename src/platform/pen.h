@@ -1,6 +1,7 @@
 // PC attribute bytes as terminal renditions, and the SGR sequence from one rendition to another.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,7 @@ Pen pen_of(uint8_t attr, int colours = 256);
 // when they are the same): only the parts that change, or a reset followed by what `to` needs.
 // Bright foregrounds are SGR 90 to 97 with 16 colours or more, bold with fewer.
 void append_sgr_change(std::string& out, const Pen& from, const Pen& to, int colours);
+// How many bytes that sequence has.
+size_t sgr_change_size(const Pen& from, const Pen& to, int colours);
 
 }  // namespace platform

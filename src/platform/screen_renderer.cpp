@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr Cell kBlank{32, kNormalAttribute};
+constexpr Pen kDefaultPen{};
 constexpr int kPageRows = kDisplayRows - 1;
 
 // Cells written over unchanged ones stand in for a move only over a short stretch.
@@ -117,22 +118,17 @@ const std::string& ScreenRenderer::render(const Display& display) {
   }
   const DisplayChanges& changes = display.changes();
   const bool full = full_;
-  std::array<Span, kDisplayRows> spans;
+  uint32_t whole_rows = 0;  // rows compared across all their columns
   if (full) {
     start_full_repaint();
-    spans.fill(Span{1, kDisplayCols});
+    whole_rows = (1u << kDisplayRows) - 1;
   } else {
     if (reset_pen_) {
       out_ += "\x1b[m";
       pen_ = Pen{};
       reset_character_set();
     }
-    if (changes.any()) {
-      for (int r = 1; r <= kDisplayRows; ++r) {
-        spans[static_cast<size_t>(r - 1)] = Span{changes.first(r), changes.last(r)};
-      }
-      if (!changes.moves().empty()) move_rows(changes, spans);
-    }
+    if (!changes.moves().empty()) whole_rows = move_rows(changes);
   }
   reset_pen_ = false;
 
@@ -141,12 +137,17 @@ const std::string& ScreenRenderer::render(const Display& display) {
     out_ += "\x1b[?25l";
     shown_visible_ = false;
   }
+  // The soft-key row goes first, so the frame ends in the rendition of the page, where the
+  // cursor is: a later move can then write the page's cells again instead of sending a move.
+  const uint32_t rows = whole_rows | (full ? 0 : changes.touched_rows());
+  const uint32_t soft_key_row = 1u << (kSoftKeyRow - 1);
   int changed = 0;
-  if (full || changes.any()) {
-    for (int r = 1; r <= kDisplayRows; ++r) {
-      const Span span = spans[static_cast<size_t>(r - 1)];
-      if (span.first != 0) changed += draw_row(display, r, span);
-    }
+  for (uint32_t left = (rows & soft_key_row) | (rows & ~soft_key_row); left != 0;) {
+    const int r = (left & soft_key_row) ? kSoftKeyRow : __builtin_ctz(left) + 1;
+    left &= ~(1u << (r - 1));
+    const bool whole = (whole_rows >> (r - 1)) & 1;
+    changed += draw_row(display, r,
+                        whole ? Span{1, kDisplayCols} : Span{changes.first(r), changes.last(r)});
   }
   if (display.bell_count() != bells_) {
     out_ += '\a';
@@ -202,15 +203,14 @@ void ScreenRenderer::start_full_repaint() {
   frame_trusted_ = true;
 }
 
-void ScreenRenderer::move_rows(const DisplayChanges& changes,
-                               std::array<Span, kDisplayRows>& spans) {
+uint32_t ScreenRenderer::move_rows(const DisplayChanges& changes) {
   if (!caps_.scroll_region) {
     // The terminal cannot move rows: every row a move went through is compared whole.
+    uint32_t rows = 0;
     for (const RowMove& m : changes.moves()) {
-      for (int r = m.row; r <= kPageRows; ++r)
-        spans[static_cast<size_t>(r - 1)] = {1, kDisplayCols};
+      for (int r = m.row; r <= kPageRows; ++r) rows |= 1u << (r - 1);
     }
-    return;
+    return rows;
   }
   if (region_ != Region::kPage) {
     out_ += "\x1b[1;24r";  // moves the cursor home on some terminals, so it is not relied on
@@ -219,7 +219,7 @@ void ScreenRenderer::move_rows(const DisplayChanges& changes,
   }
   set_pen(Pen{});  // the rows that come in take the current background on some terminals
   for (const RowMove& m : changes.moves()) {
-    move_to(m.row, 1);
+    move_to(m.row, 1, &kDefaultPen);
     append_csi(out_, m.count, m.insert ? 'L' : 'M');
     const auto row_of = [this](int r) { return frame_.begin() + (r - 1) * kDisplayCols; };
     if (m.insert) {
@@ -230,6 +230,7 @@ void ScreenRenderer::move_rows(const DisplayChanges& changes,
       std::fill(row_of(kPageRows + 1 - m.count), row_of(kPageRows + 1), kBlank);
     }
   }
+  return 0;
 }
 
 int ScreenRenderer::draw_row(const Display& display, int row, Span span) {
@@ -257,7 +258,7 @@ int ScreenRenderer::erase_rest(const Cell* want, int row, int col) {
     if (have[k - 1] != kBlank) ++erased;
   }
   if (erased < kMinErase) return 0;
-  move_to(row, col);
+  move_to(row, col, &kDefaultPen);
   set_pen(Pen{});
   out_ += "\x1b[K";
   std::fill(have + col - 1, have + kDisplayCols, kBlank);
@@ -265,8 +266,9 @@ int ScreenRenderer::erase_rest(const Cell* want, int row, int col) {
 }
 
 void ScreenRenderer::put(int row, int col, Cell cell) {
-  move_to(row, col);
-  set_pen(pens_[cell.attr]);
+  const Pen& pen = pens_[cell.attr];
+  move_to(row, col, &pen);
+  set_pen(pen);
   const TerminalGlyph& glyph = glyphs_[cell.ch];
   if (glyph.line_set != line_set_) set_line_set(glyph.line_set);
   out_.append(glyph.bytes.data(), glyph.length);
@@ -297,113 +299,136 @@ void ScreenRenderer::set_line_set(bool on) {
   line_set_ = on;
 }
 
-// Moves, each with its length; -1 where the terminal has no way.
-int ScreenRenderer::vertical_length(int from, int to) const {
-  if (from == to) return 0;
-  if (!same_side_of_margin(from, to)) return -1;
-  const int n = std::abs(to - from);
-  int best = caps_.relative_moves ? csi_length(n) : -1;
-  const bool down = to > from;
-  const int singles =
-      down ? (caps_.line_feed_moves_down ? n : -1) : (caps_.reverse_index ? 2 * n : -1);
-  if (singles >= 0 && (best < 0 || singles < best)) best = singles;
-  return best;
-}
-
-void ScreenRenderer::append_vertical(int from, int to) {
-  if (from == to) return;
+// A vertical move the shortest way, or none (length -1) where relative moves are not to be used.
+ScreenRenderer::Step ScreenRenderer::vertical(int from, int to) const {
+  if (from == to) return Step{0, Step::kNone, 0, {}};
+  if (!same_side_of_margin(from, to)) return Step{-1, Step::kNone, 0, {}};
   const int n = std::abs(to - from);
   const bool down = to > from;
-  const int singles =
-      down ? (caps_.line_feed_moves_down ? n : -1) : (caps_.reverse_index ? 2 * n : -1);
-  if (singles >= 0 && (!caps_.relative_moves || singles < csi_length(n))) {
-    append_repeated(out_, down ? "\n" : "\x1bM", n);
-  } else {
-    append_csi(out_, n, down ? 'B' : 'A');
-  }
-}
-
-bool ScreenRenderer::rewrite_fits(int row, int from, int to) const {
-  if (!frame_trusted_ || to - from > kMaxRewrite) return false;
-  for (int c = from; c < to; ++c) {
-    const Cell& cell = shown(row, c);
-    if (pens_[cell.attr] != pen_ || glyphs_[cell.ch].line_set != line_set_) return false;
-  }
-  return true;
-}
-
-int ScreenRenderer::horizontal_length(int row, int from, int to) const {
-  if (from == to) return 0;
-  const int n = std::abs(to - from);
-  int best = caps_.relative_moves ? csi_length(n) : -1;
-  if (to < from) return best < 0 || n < best ? n : best;  // backspaces
-  if (rewrite_fits(row, from, to)) {
-    int rewrite = 0;
-    for (int c = from; c < to; ++c) rewrite += glyphs_[shown(row, c).ch].length;
-    if (best < 0 || rewrite < best) best = rewrite;
+  Step best{-1, Step::kNone, n, {}};
+  if (caps_.relative_moves) best = Step{csi_length(n), down ? Step::kCsiDown : Step::kCsiUp, n, {}};
+  const bool singles = down ? caps_.line_feed_moves_down : caps_.reverse_index;
+  const int single_length = down ? n : 2 * n;
+  if (singles && (best.length < 0 || single_length < best.length)) {
+    best = Step{single_length, down ? Step::kLineFeeds : Step::kReverseIndexes, n, {}};
   }
   return best;
 }
 
-void ScreenRenderer::append_horizontal(int row, int from, int to) {
-  if (from == to) return;
+// A move along the row the shortest way: backspaces or CUB, CUF, or the cells written again.
+ScreenRenderer::Step ScreenRenderer::horizontal(int row, int from, int to, const Pen* next) const {
+  if (from == to) return Step{0, Step::kNone, 0, {}};
   const int n = std::abs(to - from);
+  Step best{-1, Step::kNone, n, {}};
+  if (caps_.relative_moves)
+    best = Step{csi_length(n), to < from ? Step::kCsiLeft : Step::kCsiRight, n, {}};
   if (to < from) {
-    if (!caps_.relative_moves || n < csi_length(n)) {
-      append_repeated(out_, "\b", n);
-    } else {
-      append_csi(out_, n, 'D');
-    }
-    return;
+    if (best.length < 0 || n < best.length) best = Step{n, Step::kBackspaces, n, {}};
+    return best;
   }
-  if (rewrite_fits(row, from, to)) {
-    int rewrite = 0;
-    for (int c = from; c < to; ++c) rewrite += glyphs_[shown(row, c).ch].length;
-    if (!caps_.relative_moves || rewrite < csi_length(n)) {
-      for (int c = from; c < to; ++c) {
+  if (best.length < 0 || best.length > 1) {
+    Pen pen;
+    const int rewrite = rewrite_length(row, from, to, next, pen);
+    if (rewrite >= 0 && (best.length < 0 || rewrite < best.length)) {
+      best = Step{rewrite, Step::kRewrite, n, pen};
+    }
+  }
+  return best;
+}
+
+void ScreenRenderer::append_step(const Step& step, int row, int from) {
+  switch (step.kind) {
+    case Step::kNone:
+      break;
+    case Step::kLineFeeds:
+      append_repeated(out_, "\n", step.count);
+      break;
+    case Step::kReverseIndexes:
+      append_repeated(out_, "\x1bM", step.count);
+      break;
+    case Step::kBackspaces:
+      append_repeated(out_, "\b", step.count);
+      break;
+    case Step::kCsiUp:
+      append_csi(out_, step.count, 'A');
+      break;
+    case Step::kCsiDown:
+      append_csi(out_, step.count, 'B');
+      break;
+    case Step::kCsiRight:
+      append_csi(out_, step.count, 'C');
+      break;
+    case Step::kCsiLeft:
+      append_csi(out_, step.count, 'D');
+      break;
+    case Step::kRewrite:
+      set_pen(step.pen);
+      for (int c = from; c < from + step.count; ++c) {
         const TerminalGlyph& glyph = glyphs_[shown(row, c).ch];
         out_.append(glyph.bytes.data(), glyph.length);
       }
-      return;
-    }
+      break;
   }
-  append_csi(out_, n, 'C');
 }
 
-void ScreenRenderer::move_to(int row, int col) {
+int ScreenRenderer::rewrite_length(int row, int from, int to, const Pen* next, Pen& pen) const {
+  if (!frame_trusted_ || to - from > kMaxRewrite) return -1;
+  pen = pens_[shown(row, from).attr];
+  int length = 0;
+  for (int c = from; c < to; ++c) {
+    const Cell& cell = shown(row, c);
+    const TerminalGlyph& glyph = glyphs_[cell.ch];
+    if (pens_[cell.attr] != pen || glyph.line_set != line_set_) return -1;
+    length += glyph.length;
+  }
+  if (pen != pen_) {
+    // The rendition changes for the cells, and from theirs to the next one written.
+    length += static_cast<int>(sgr_change_size(pen_, pen, caps_.colours));
+    if (next) {
+      length += static_cast<int>(sgr_change_size(pen, *next, caps_.colours)) -
+                static_cast<int>(sgr_change_size(pen_, *next, caps_.colours));
+    }
+  }
+  return length;
+}
+
+void ScreenRenderer::move_to(int row, int col, const Pen* next) {
   if (at_ == At::kKnown && at_row_ == row && at_col_ == col) return;
-  enum class Way { kAbsolute, kFromHere, kFromRowStart } way = Way::kAbsolute;
   int best = cup_length(row, col);
+  bool relative = false;
+  bool from_row_start = false;
+  Step down{}, along{};
   if (at_ != At::kUnknown) {
-    const int v = vertical_length(at_row_, row);
-    if (v >= 0) {
+    const Step v = vertical(at_row_, row);
+    if (v.length >= 0) {
       if (at_ == At::kKnown) {
-        const int h = horizontal_length(row, at_col_, col);
-        if (h >= 0 && v + h < best) {
-          best = v + h;
-          way = Way::kFromHere;
+        const Step h = horizontal(row, at_col_, col, next);
+        if (h.length >= 0 && v.length + h.length < best) {
+          best = v.length + h.length;
+          relative = true;
+          down = v;
+          along = h;
         }
       }
-      const int h = horizontal_length(row, 1, col);
-      if (h >= 0 && 1 + v + h < best) {
-        best = 1 + v + h;
-        way = Way::kFromRowStart;
+      // From the start of the row: a carriage return, then at least a byte unless at column 1.
+      if (1 + v.length + (col > 1 ? 1 : 0) < best) {
+        const Step h = horizontal(row, 1, col, next);
+        if (h.length >= 0 && 1 + v.length + h.length < best) {
+          best = 1 + v.length + h.length;
+          relative = true;
+          from_row_start = true;
+          down = v;
+          along = h;
+        }
       }
     }
   }
-  switch (way) {
-    case Way::kAbsolute:
-      append_cup(out_, row, col);
-      break;
-    case Way::kFromHere:
-      append_vertical(at_row_, row);
-      append_horizontal(row, at_col_, col);
-      break;
-    case Way::kFromRowStart:
-      out_ += '\r';
-      append_vertical(at_row_, row);
-      append_horizontal(row, 1, col);
-      break;
+  if (!relative) {
+    append_cup(out_, row, col);
+  } else {
+    if (from_row_start) out_ += '\r';
+    append_step(down, row, 0);
+    append_step(along, row, from_row_start ? 1 : at_col_);
   }
   at_ = At::kKnown;
   at_row_ = row;

@@ -59,17 +59,41 @@ class ScreenRenderer {
 
   void render_notice();
   void start_full_repaint();
-  void move_rows(const DisplayChanges& changes, std::array<Span, kDisplayRows>& spans);
+  // Moves the rows on the terminal as the display moved them; returns the rows to compare
+  // whole instead where the terminal cannot.
+  uint32_t move_rows(const DisplayChanges& changes);
   int draw_row(const Display& display, int row, Span span);
   int erase_rest(const Cell* want, int row, int col);
   void put(int row, int col, Cell cell);
   void draw_cursor(const Cursor& cursor);
-  void move_to(int row, int col);
-  int vertical_length(int from, int to) const;
-  int horizontal_length(int row, int from, int to) const;
-  void append_vertical(int from, int to);
-  void append_horizontal(int row, int from, int to);
-  bool rewrite_fits(int row, int from, int to) const;
+  // One part of a cursor move: how many bytes it takes, what it sends, and for cells written
+  // again their rendition.
+  struct Step {
+    enum Kind {
+      kNone,
+      kLineFeeds,
+      kReverseIndexes,
+      kBackspaces,
+      kCsiUp,
+      kCsiDown,
+      kCsiRight,
+      kCsiLeft,
+      kRewrite
+    };
+    int length = 0;  // -1: no way
+    Kind kind = kNone;
+    int count = 0;
+    Pen pen{};
+  };
+
+  // Moves the cursor the shortest way; next is the rendition of what is written there, if
+  // anything is.
+  void move_to(int row, int col, const Pen* next = nullptr);
+  Step vertical(int from, int to) const;
+  Step horizontal(int row, int from, int to, const Pen* next) const;
+  void append_step(const Step& step, int row, int from);
+  // Bytes to write cells from..to-1 of the row again as a move, in their rendition (pen), or -1.
+  int rewrite_length(int row, int from, int to, const Pen* next, Pen& pen) const;
   void set_pen(const Pen& pen);
   void set_line_set(bool on);
   void reset_character_set();

@@ -1,7 +1,6 @@
 // Status words and file messages on the prompt line, with their pause.
 #include "window/file_message.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/console.h"
@@ -11,6 +10,12 @@ namespace window {
 namespace {
 
 constexpr size_t kShortestPaddedMessage = 18;  // one more than "Non-Existant File"
+
+// The clock's reading rounded to the nearest second, halves up (readings are never negative).
+// Done by hand so the program needs no maths library for it.
+double nearest_second(double seconds) {
+  return static_cast<double>(static_cast<long long>(seconds + 0.5));
+}
 
 }  // namespace
 
@@ -40,7 +45,7 @@ void show_file_message(platform::Console& console, platform::Services& services,
 
 void pause_three_seconds(platform::Services& services) {
   const double start = services.seconds_since_midnight();
-  const double target = std::round(start) + 3;
+  const double target = nearest_second(start) + 3;
   double offset = 0;
   double last = start;
   for (;;) {
