@@ -103,6 +103,9 @@ class Session {
   int cursor_row() const { return console_.display().cursor().row; }
   int cursor_col() const { return console_.display().cursor().col; }
   int bells() const { return console_.display().bell_count(); }
+  // The display as last shown outside the idle wait, and the whole repaints asked for.
+  const std::optional<platform::Display>& presented() const { return keys_.presented(); }
+  int repaints() const { return keys_.repaints(); }
 
  private:
   std::unique_ptr<SessionServices> own_services_;  // when the test gives none

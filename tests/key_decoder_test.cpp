@@ -189,12 +189,11 @@ TEST(KeyDecoder, ByteByByteGivesWhatOneReadGives) {
   const std::string all =
       "ab\x1b[1;5H\x1b[2;3~\xe2\x95\x9d\x1bOQ\x1b[[B\x1b[97;5u\x1b\x1b[3~\x1bx\x1b[99~\x7f";
   std::vector<PcKey> whole = decode_all(all);
+  // The keys of every piece are appended to what the buffer holds, as the terminal keeps them.
   KeyDecoder d;
   std::vector<PcKey> pieces;
-  for (char c : all) {
-    for (const PcKey& k : d.feed(std::string_view(&c, 1))) pieces.push_back(k);
-  }
-  for (const PcKey& k : d.flush()) pieces.push_back(k);
+  for (char c : all) d.feed(std::string_view(&c, 1), pieces);
+  d.flush(pieces);
   EXPECT_EQ(describe(pieces), describe(whole));
   EXPECT_EQ(whole.size(), 11u);
 }

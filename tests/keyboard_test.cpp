@@ -109,6 +109,21 @@ TEST(KeyboardQueue, TrappedKeysBecomePendingOthersAreQueuedInOrder) {
   EXPECT_EQ(kb.read_key(), "");
 }
 
+TEST(KeyboardQueue, ManyKeysTakenBeforeTheyAreReadKeepTheirOrder) {
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += i % 7 == 0 ? "<Ins>" : std::string(1, char('a' + i % 26));
+  ScriptKeySource source(typed);
+  Keyboard kb(source);
+  while (kb.take_one()) {
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string want =
+        i % 7 == 0 ? std::string("\0\x52", 2) : std::string(1, char('a' + i % 26));
+    ASSERT_EQ(kb.read_key(), want) << i;
+  }
+  EXPECT_TRUE(kb.queue_empty());
+}
+
 TEST(KeyboardQueue, PendingHandlerOfADisabledSlotDoesNotRun) {
   ScriptKeySource source("<F2>");
   Keyboard kb = editor_keyboard(source);

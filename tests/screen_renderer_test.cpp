@@ -359,9 +359,12 @@ TEST(ScreenRenderer, CheapestMovesAndOneGlyphForATypedCharacter) {
       {6, 3, "\n"},     // one down keeps the column
       {5, 3, "\x1bM"},  // one up: reverse index
       {6, 1, "\r\n"},   // start of the next row
-      {5, 40, "\x1b[5;40H"}, {20, 40, "\x1b[15B"}, {20, 1, "\r"},
-      {1, 1, "\x1b[H"},      {25, 1, "\x1b[25H"},  // the soft-key row below the page's scroll
-                                                   // region: absolute
+      {5, 40, "\x1b[5;40H"},
+      {20, 40, "\x1b[15B"},
+      {20, 1, "\r"},
+      {1, 1, "\x1b[H"},
+      {25, 1, "\x1b[25H"},  // the soft-key row below the page's scroll
+                            // region: absolute
       {24, 1, "\x1b[24H"},
   };
   for (const Move& m : moves) {

@@ -1,4 +1,5 @@
 // The real program in a pseudo-terminal, read back through a terminal emulator.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "harness.h"
 #include "vterm_screen.h"
@@ -30,11 +32,17 @@ constexpr int kWaitMs = 5000;
 const std::string kSoftKeys =
     "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
+// What a test changes in the program's environment: each name set to its value, or taken out
+// of the environment where the value is empty.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Runs the program on the slave side of a pseudo-terminal and keeps a screen of what it wrote.
+// The program gets a UTF-8 locale and no tmux unless the test says otherwise.
 class Program {
  public:
   explicit Program(const char* term = "xterm-256color", int rows = 25, int cols = 80,
-                   std::vector<std::string> args = {}, std::string dir = {})
+                   std::vector<std::string> args = {}, std::string dir = {},
+                   const Environment& environment = {})
       : vt_(rows, cols) {
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
@@ -45,6 +53,17 @@ class Program {
     pid_ = forkpty(&master_, nullptr, nullptr, &ws);
     if (pid_ == 0) {
       setenv("TERM", term, 1);
+      setenv("LANG", "C.UTF-8", 1);
+      unsetenv("LC_ALL");
+      unsetenv("LC_CTYPE");
+      unsetenv("TMUX");
+      for (const auto& [name, value] : environment) {
+        if (value.empty()) {
+          unsetenv(name.c_str());
+        } else {
+          setenv(name.c_str(), value.c_str(), 1);
+        }
+      }
       rlimit no_core{0, 0};
       setrlimit(RLIMIT_CORE, &no_core);
       if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
@@ -55,6 +74,9 @@ class Program {
   // The program with command-line arguments, run in a directory of the test's.
   Program(std::vector<std::string> args, std::string dir)
       : Program("xterm-256color", 25, 80, std::move(args), std::move(dir)) {}
+  // The program with changes to its environment.
+  Program(const char* term, const Environment& environment)
+      : Program(term, 25, 80, {}, {}, environment) {}
   ~Program() {
     if (pid_ > 0 && !status_) {
       kill(pid_, SIGKILL);
@@ -119,6 +141,21 @@ class Program {
   }
 
   bool row_starts(int row, std::string_view text) { return vt_.row_text(row).rfind(text, 0) == 0; }
+  // Every byte the program wrote, as it came.
+  const std::string& output() const { return output_; }
+
+  // Writes to the terminal as another program would (a message, a background job): straight
+  // to the terminal device, not through the program.
+  void write_from_outside(std::string_view bytes) {
+    const int fd = ::open(ptsname(master_), O_WRONLY | O_NOCTTY);
+    if (fd < 0) return;
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+      if (n <= 0) break;
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    ::close(fd);
+  }
 
  private:
   bool read_some(int timeout_ms) {
@@ -128,10 +165,12 @@ class Program {
     ssize_t n = ::read(master_, buf, sizeof buf);
     if (n <= 0) return false;
     vt_.feed(std::string_view(buf, static_cast<size_t>(n)));
+    output_.append(buf, static_cast<size_t>(n));
     return true;
   }
 
   VtScreen vt_;
+  std::string output_;
   int master_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
@@ -505,4 +544,171 @@ TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
   std::ifstream in(dir.path() / "OUT.BAS", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, " 100 Put( 1,1,\"Hello\")\r\n 110 Put( 2,1,\"  World\")\r\n");
+}
+
+// F7 is the user's way to mend a screen another program wrote over: every cell comes back, and
+// later changes land where they belong, not where the stray output left the cursor.
+TEST(Terminal, RedrawMendsAScreenWrittenOverFromOutside) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("first\r\xe2\x95\x94\xe2\x95\x90second");  // row 2 starts with a double corner
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "╔═second "); })) << vt.row_text(2);
+  p.write_from_outside(
+      "\r\n\x1b[31;44mBroadcast message from root@host:\r\n\x1b[2;3r\x1b[5;1Hshutting down\x1b(0");
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(5).find("shutting") != std::string::npos; }));
+
+  p.send("\x1b[18~");  // F7
+  ASSERT_TRUE(p.wait_for([&] {
+    return p.row_starts(1, "first ") && p.row_starts(2, "╔═second ") &&
+           vt.row_text(5) == std::string(80, ' ') && vt.row_text(25) == kSoftKeys;
+  })) << vt.row_text(2)
+      << "\n"
+      << vt.row_text(5);
+  for (int r = 3; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
+  const VTermScreenCell stray = vt.cell(4, 1);  // where the stray text was in colour
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&stray.bg));
+  EXPECT_EQ(vt.cursor_row(), 2);
+  EXPECT_EQ(vt.cursor_col(), 9);
+
+  // Typing, a row moved as a block, and a move down all land on the right cells.
+  p.send("!\x1b[2;3~\x1b[BZ");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "╔═second!Z "); })) << vt.row_text(3);
+  EXPECT_TRUE(p.row_starts(2, std::string(80, ' ')));
+  EXPECT_TRUE(p.row_starts(1, "first "));
+  EXPECT_EQ(vt.row_text(25), kSoftKeys);
+}
+
+// While a save runs the program is not idle; the status word is shown before the file work
+// starts, so it is seen for as long as the work takes (here a save slowed by a flush that
+// waits).
+TEST(Terminal, SavingIsShownWhileASlowSaveRuns) {
+  testing_support::TempDir dir;
+  Program p("xterm-256color", 25, 80, {}, dir.path().string(),
+            {{"LD_PRELOAD", VISTREL_SLOW_FSYNC}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("page\x1bOQ");  // F2: the File menu
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
+  p.send("\x1bOQ");  // F2: save
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 31, 39) == "Filename:"; }))
+      << vt.row_text(22);
+  p.send("page.scr\r");
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 31, 38) == "Saving  "; }, 1000))
+      << vt.row_text(22);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "page.scr")) << "the save is still running";
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_EQ(vt.row_text(22), std::string(80, ' '));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "page.scr"));
+}
+
+TEST(Terminal, CursorShapesWhereTheTerminalCanShowThem) {
+  struct Case {
+    const char* term;
+    const char* tmux;
+    int shape_at_prompt;
+  };
+  // tmux passes the shape on whatever TERM says; plain screen has no way to set it, so the
+  // terminal's own block stays.
+  for (const Case c :
+       {Case{"screen", "/tmp/tmux-1000/default,4242,0", VTERM_PROP_CURSORSHAPE_UNDERLINE},
+        Case{"screen-256color", "/tmp/tmux-1000/default,4242,0", VTERM_PROP_CURSORSHAPE_UNDERLINE},
+        Case{"screen", "", VTERM_PROP_CURSORSHAPE_BLOCK},
+        Case{"xterm-256color", "", VTERM_PROP_CURSORSHAPE_UNDERLINE}}) {
+    Program p(c.term, {{"TMUX", c.tmux}});
+    ASSERT_TRUE(started_up(p)) << c.term;
+    VtScreen& vt = p.screen();
+    p.send("\x1b[21~");  // F10: a prompt
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 31, 51) == "Have You Saved (Y/N):"; }))
+        << c.term;
+    EXPECT_EQ(vt.cursor_shape(), c.shape_at_prompt) << c.term << " " << c.tmux;
+    p.send("n\r\r");  // no name: back to the editor, the block cursor
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22) == std::string(80, ' '); })) << c.term;
+    EXPECT_EQ(vt.cursor_shape(), VTERM_PROP_CURSORSHAPE_BLOCK) << c.term;
+  }
+}
+
+// A terminal that cannot place the cursor cannot show a page: the program says why on standard
+// error and ends with status 1, leaving the terminal as it was.
+TEST(Terminal, WithoutCursorAddressingItRefusesToStart) {
+  struct Case {
+    std::string term;  // empty: TERM not set
+    std::string said;
+  };
+  for (const Case& c : {Case{"dumb", "cannot place the cursor"}, Case{"", "TERM is not set"},
+                        Case{"no-such-terminal-type", "not in the terminfo database"}}) {
+    Program p("xterm-256color", {{"TERM", c.term}});
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status.has_value()) << c.term;
+    ASSERT_TRUE(WIFEXITED(*status)) << c.term;
+    EXPECT_EQ(WEXITSTATUS(*status), 1) << c.term;
+    EXPECT_NE(p.output().find(c.said), std::string::npos) << c.term << ": " << p.output();
+    EXPECT_EQ(p.output().find('\x1b'), std::string::npos) << c.term << ": nothing else is sent";
+    EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.term;
+  }
+}
+
+// In a locale that is not UTF-8 only ASCII goes out: lines and corners in the terminal's
+// line-drawing set, double lines as single ones.
+TEST(Terminal, WithoutAUtf8LocaleBoxesAreDrawnInTheLineDrawingSet) {
+  for (const char* term : {"xterm-256color", "screen"}) {
+    Program p(term, {{"LANG", "C"}});
+    ASSERT_TRUE(started_up(p)) << term;
+    VtScreen& vt = p.screen();
+    // A single box from (1,1) to (3,4), then a double one from (5,1) to (7,4).
+    p.send("\x1b[H\x1b[C\x1b[C\x1b[C\x1b[B\x1b[B\x1b[6~");
+    p.send("\x1b[B\x1b[B\x1b[D\x1b[D\x1b[D\x1b[1;5H\x1b[C\x1b[C\x1b[C\x1b[B\x1b[B\x1b[6~");
+    ASSERT_TRUE(p.wait_for([&] {
+      return vt.row_text(1, 1, 4) == "┌──┐" && vt.row_text(3, 1, 4) == "└──┘" &&
+             vt.row_text(5, 1, 4) == "┌──┐" && vt.row_text(6, 1, 4) == "│  │" &&
+             vt.row_text(7, 1, 4) == "└──┘";
+    })) << term
+        << "\n"
+        << vt.row_text(1) << "\n"
+        << vt.row_text(5) << "\n"
+        << vt.row_text(7);
+    for (char c : p.output()) {
+      ASSERT_LT(static_cast<unsigned char>(c), 0x80) << term << ": only ASCII is sent";
+    }
+    EXPECT_EQ(vt.row_text(25), kSoftKeys) << term;
+    p.send("\x1b[21~y\r");
+    ASSERT_TRUE(p.wait_exit().has_value()) << term;
+    EXPECT_EQ(p.output().find("\x1b(0", p.output().rfind("\x1b(B")), std::string::npos)
+        << term << ": the line-drawing set is not left on";
+  }
+}
+
+// Nothing of the page can be seen while the window is too small, so keys do not act on it:
+// each is dropped with the bell, and once the window is large again all is as it was.
+TEST(Terminal, KeysTypedWhileTheWindowIsTooSmallChangeNothing) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("kept\r");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "kept ") && vt.cursor_row() == 2; }));
+  winsize small{};
+  small.ws_row = 20;
+  small.ws_col = 70;
+  vt.resize(20, 70);
+  ioctl(p.master(), TIOCSWINSZ, &small);
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "Keys wait for a larger window."); }))
+      << vt.row_text(2);
+  p.send("x");
+  ASSERT_TRUE(p.wait_for([&] { return vt.bells() == 1; }));
+  p.send("\x1b[2;3~");  // Alt+Ins
+  ASSERT_TRUE(p.wait_for([&] { return vt.bells() == 2; }));
+  p.send("\x1b[21~");  // F10 would ask the exit question
+  ASSERT_TRUE(p.wait_for([&] { return vt.bells() == 3; }));
+
+  winsize large{};
+  large.ws_row = 25;
+  large.ws_col = 80;
+  vt.resize(25, 80);
+  ioctl(p.master(), TIOCSWINSZ, &large);
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "kept ") && vt.row_text(25) == kSoftKeys; }));
+  for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(80, ' ')) << r;
+  EXPECT_EQ(vt.cursor_row(), 2);
+  EXPECT_EQ(vt.cursor_col(), 1);
+  p.send("y");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "y "); })) << vt.row_text(2);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 
 #include "platform/key_source.h"
@@ -28,9 +29,17 @@ class ScriptKeySource : public platform::KeySource {
 
   std::optional<platform::PcKey> next_key() override;
   void wait_idle(const platform::Display& display) override;
+  // What a terminal would show: the display as it was last presented outside the idle wait,
+  // and how often the program asked for a whole repaint.
+  void present(const platform::Display& display) override { presented_ = display; }
+  void repaint() override { ++repaints_; }
+  const std::optional<platform::Display>& presented() const { return presented_; }
+  int repaints() const { return repaints_; }
 
  private:
   std::deque<std::optional<platform::PcKey>> keys_;  // nullopt: a pause
+  std::optional<platform::Display> presented_;
+  int repaints_ = 0;
 };
 
 }  // namespace test_support
