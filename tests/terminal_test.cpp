@@ -25,7 +25,7 @@ namespace {
 
 using testing_support::VtScreen;
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 20000;  // generous: a loaded machine running sanitized builds is slow
 
 const std::string kSoftKeys =
     "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
