@@ -406,7 +406,11 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
   for (int i = 1; i <= 30; ++i) {
     std::ofstream(dir.path() / ("entry-" + std::to_string(100 + i) + ".txt")) << "x";
   }
-  for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{40, 100}}) {
+  for (const auto& size : {std::pair{25, 80}, std::pair{40, 100}}) {
+    // Plain variables, not a structured binding: the lambdas below capture them, which
+    // clang accepts only from version 16 on.
+    const int rows = size.first;
+    const int cols = size.second;
     Program p("xterm-256color", rows, cols, {}, dir.path().string());
     VtScreen& vt = p.screen();
     vt.feed("earlier shell output\r\n");

@@ -31,7 +31,10 @@ std::string csi_n(int n, char f) {
 std::string cup(int row, int col) {
   std::string s = "\x1b[";
   if (row != 1 || col != 1) s += std::to_string(row);
-  if (col != 1) s += ";" + std::to_string(col);
+  if (col != 1) {
+    s += ';';  // appended in two steps: GCC 12 gives a false -Wrestrict for ";" + string at -O3
+    s += std::to_string(col);
+  }
   s += 'H';
   return s;
 }
