@@ -495,10 +495,14 @@ TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
   ASSERT_TRUE(started_up(p));
   VtScreen& vt = p.screen();
   p.send("Hello\r  World\x1bOS");  // the page, then F4
-  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(5, 5, 23) == "Number Lines (y/n):"; }))
-      << vt.row_text(5);
-  EXPECT_EQ(vt.row_text(25),
-            "1Help   2Preset 3       4       5       6       7       8       9       10Main  ");
+  // One frame may reach the terminal in more than one read: wait for its last row as well.
+  const std::string mode_keys =
+      "1Help   2Preset 3       4       5       6       7       8       9       10Main  ";
+  ASSERT_TRUE(p.wait_for([&] {
+    return vt.row_text(5, 5, 23) == "Number Lines (y/n):" && vt.row_text(25) == mode_keys;
+  })) << vt.row_text(5)
+      << "\n"
+      << vt.row_text(25);
   p.send("y\r100\r10\ry\rPut(^,1,\r)\r0\ry\ry\r");
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(21, 31, 39) == "Filename:"; }))
       << vt.row_text(21);
