@@ -272,6 +272,28 @@ TEST(StartUpLoad, ANameOverTwelveCharactersIsAskedFor) {
   EXPECT_EQ(f.session.grid_row(1), padded("short"));
 }
 
+// A file read as UTF-8 is written back as UTF-8 under its name; any other name is a new file.
+TEST(Utf8Files, SavedInTheFormatTheyWereLoadedIn) {
+  const std::string diagram = "╔══╗\n║ab║\n╚══╝\n";
+  FileSession f;
+  write_file(f.file("d.txt"), diagram);
+  f.run(
+      "<F2><F3>d.txt<Enter><F2><F2>d.txt<Enter><F2><F2>copy.scr<Enter><Down>x"
+      "<F2><F2>d.txt<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("\xC9\xCD\xCD\xBB"));
+  EXPECT_EQ(read_file(f.file("copy.scr")), saved_page({"\xC9\xCD\xCD\xBB",
+                                                       "\xBA"
+                                                       "ab\xBA",
+                                                       "\xC8\xCD\xCD\xBC"}));
+  // Saved under another name in between, d.txt still takes its own format.
+  EXPECT_EQ(read_file(f.file("d.txt")), "╔══╗\nxab║\n╚══╝\n");
+
+  FileSession crlf;
+  write_file(crlf.file("w.txt"), "│é│\r\n");
+  crlf.run("<F2><F3>w.txt<Enter><F2><F2>w.txt<Enter>");
+  EXPECT_EQ(read_file(crlf.file("w.txt")), "│é│\r\n");
+}
+
 TEST(ExitSave, AnswersLeadIntoTheSave) {
   FileSession ends;
   ends.run("abc<F10>N<Enter>out.scr<Enter>");

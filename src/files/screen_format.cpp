@@ -1,6 +1,8 @@
 // Encoding the page as a screen file and decoding any text file into the page.
 #include "files/screen_format.h"
 
+#include "files/utf8_screen.h"
+
 namespace files {
 
 std::string encode_screen(const editor::Grid& grid) {
@@ -51,6 +53,22 @@ void decode_screen(std::string_view bytes, editor::Grid& grid) {
       grid.set(r, c, i < line.size() ? static_cast<uint8_t>(line[i]) : editor::kBlank);
     }
   }
+}
+
+ScreenFileFormat read_screen_file(std::string_view bytes, editor::Grid& grid,
+                                  const ScreenFileFormat& new_file_format) {
+  const bool ascii_is_utf8 = new_file_format.text.encoding == platform::Encoding::kUtf8;
+  if (std::optional<Utf8ScreenText> text = read_utf8_screen(bytes, ascii_is_utf8)) {
+    decode_screen(text->cp437, grid);
+    return text->format;
+  }
+  decode_screen(bytes, grid);
+  return kCp437ScreenFile;
+}
+
+std::string write_screen_file(const editor::Grid& grid, const ScreenFileFormat& format) {
+  if (format.text.encoding == platform::Encoding::kUtf8) return encode_utf8_screen(grid, format);
+  return encode_screen(grid);
 }
 
 }  // namespace files
