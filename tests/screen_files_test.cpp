@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "harness.h"
+#include "program/program.h"
 
 namespace {
 
@@ -292,6 +293,15 @@ TEST(Utf8Files, SavedInTheFormatTheyWereLoadedIn) {
   write_file(crlf.file("w.txt"), "│é│\r\n");
   crlf.run("<F2><F3>w.txt<Enter><F2><F2>w.txt<Enter>");
   EXPECT_EQ(read_file(crlf.file("w.txt")), "│é│\r\n");
+}
+
+TEST(Utf8Files, WithTheUtf8OptionNewFilesAreUtf8WithLf) {
+  FileSession f;
+  program::write_new_files_in_utf8(f.session.app());
+  write_file(f.file("old.scr"), "\xC9\xCD\xBB\r\n");
+  f.run("<F2><F3>old.scr<Enter><F2><F2>new.txt<Enter><F2><F2>old.scr<Enter>");
+  EXPECT_EQ(read_file(f.file("new.txt")), "╔═╗\n");
+  EXPECT_EQ(read_file(f.file("old.scr")), saved_page({"\xC9\xCD\xBB"}));  // stays code page 437
 }
 
 TEST(ExitSave, AnswersLeadIntoTheSave) {
