@@ -266,11 +266,21 @@ TEST(StartUpLoad, MissingNameShowsTheMessageOverABlankPage) {
   EXPECT_EQ(f.session.screen_row(22), padded(""));
 }
 
-TEST(StartUpLoad, ANameOverTwelveCharactersIsAskedFor) {
+// Only a typed name is held to 12 characters: one from the command line is the system's own.
+TEST(StartUpLoad, ANameOfAnyLengthIsLoaded) {
+  TempDir outside;
+  const fs::path deep = outside.path() / std::string(100, 'd') / std::string(120, 'n');
+  fs::create_directories(deep.parent_path());
+  write_file(deep, "deep\r\n");
   FileSession f({"much-too-long.scr"});
-  write_file(f.file("short.scr"), "short\r\n");
-  f.run("short.scr<Enter>");
-  EXPECT_EQ(f.session.grid_row(1), padded("short"));
+  write_file(f.file("much-too-long.scr"), "long name\r\n");
+  f.run("");
+  EXPECT_EQ(f.session.grid_row(1), padded("long name"));
+  EXPECT_EQ(f.session.screen_row(25), kEditorLabels);  // no name was asked for
+  FileSession g({deep.string()});
+  g.run("");
+  EXPECT_EQ(g.session.grid_row(1), padded("deep"));
+  EXPECT_TRUE(g.row22_at_pause.empty());
 }
 
 // A file read as UTF-8 is written back as UTF-8 under its name; any other name is a new file.

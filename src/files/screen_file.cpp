@@ -98,11 +98,9 @@ void load_screen(editor::App& app) {
       app.console.input_text("Filename:", name);
     }
     display.set_colours(7, 0);
-    if (name.size() > window::kLongestTypedName) {
-      // A name from the command line that is too long is not loaded: the name is asked for.
-      fs.start_up_name_mode = false;
-      continue;
-    }
+    // A typed name has at most 12 characters; one from the command line is taken whatever its
+    // length, as the file system allows it.
+    if (!fs.start_up_name_mode && name.size() > window::kLongestTypedName) continue;
     if (name.empty()) {
       return_to_editor(app, true);
       return;
