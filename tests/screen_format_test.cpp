@@ -92,6 +92,11 @@ TEST(ScreenFileFormats, DetectionTable) {
   const std::string box_cp437 = "\xC9\xCD\xBB\r\n\xBA\x01\xBA\r\n\xC8\xCD\xBC\r\n";
   const std::string box_utf8 = "╔═╗\n║☺║\n╚═╝\n";
   const std::string past_80 = std::string(80, 'x') + "═β\xFF\n╔\n";
+  Grid tee_and_line;
+  tee_and_line.set(1, 1, 0xC3);
+  tee_and_line.set(1, 2, 0xB3);
+  tee_and_line.set(2, 1, 'x');
+  const std::string saved_as_utf8 = files::encode_screen(tee_and_line);
   struct Case {
     const char* name;
     std::string bytes;
@@ -137,6 +142,17 @@ TEST(ScreenFileFormats, DetectionTable) {
       {"a tab", "╔\t╗\n", utf8_lf, kCp437ScreenFile, {"\xE2\x95\x94\t\xE2\x95\x97"}},
       // What lies past the page's edge is dropped unread.
       {"past column 80", past_80, kCp437ScreenFile, utf8_lf, {std::string(80, 'x'), "\xC9"}},
+      // The glyphs of bytes 10 and 13 are characters of their row, never line ends.
+      {"glyphs of LF and CR", "a◙b♪\n♪\n", kCp437ScreenFile, utf8_lf, {"a\nb\r", "\r"}},
+      {"a lone CR", "╔\r╗\n", kCp437ScreenFile, kCp437ScreenFile, {"\xE2\x95\x94\r\xE2\x95\x97"}},
+      {"a CR ending the file", "╔\n╗\r", kCp437ScreenFile, utf8_lf, {"\xC9", "\xBB"}},
+      // Two bytes of a code page 437 save that happen to spell a character of code page 437
+      // in UTF-8 (├│ is U+00F3) still load as the bytes they were saved as.
+      {"a code page 437 save",
+       saved_as_utf8,
+       kCp437ScreenFile,
+       kCp437ScreenFile,
+       {"\xC3\xB3", "x"}},
   };
   for (const Case& c : cases) {
     Grid grid;
@@ -163,6 +179,7 @@ TEST(ScreenFileFormats, ReadThenWrittenKeepsTheBytes) {
       "╔══╗\n║ab║ ⌂\n╚══╝\n\n  ☺\n",  // blank rows inside stay, lines keep their own ends
       "\xEF\xBB\xBF"
       "é\r\n",
+      "line ends ◙ in ♪\n♪\n",
       full_utf8,  // all 24 rows of 80 characters: written out in full again
   };
   for (const std::string& bytes : cases) {

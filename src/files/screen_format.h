@@ -22,8 +22,10 @@ void decode_screen(std::string_view bytes, editor::Grid& grid);
 
 // Fills page rows 1 to 24 from a screen file in either format and says which it had. A file
 // read_utf8_screen takes as UTF-8 is turned into code page 437 first; anything else is read as
-// bytes, by decode_screen either way. A file of ASCII characters alone is both: it takes the
-// format new files get, and in UTF-8 keeps its own line ends.
+// bytes by decode_screen. A file of ASCII characters alone is both: it takes the format new files
+// get, and in UTF-8 keeps its own line ends. A file of exactly the saved shape above that holds
+// bytes past ASCII is always code page 437: it is what a save in code page 437 writes, while a
+// UTF-8 file of that shape would have lines of fewer than 80 characters.
 ScreenFileFormat read_screen_file(std::string_view bytes, editor::Grid& grid,
                                   const ScreenFileFormat& new_file_format);
 

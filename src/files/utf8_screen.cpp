@@ -15,36 +15,34 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
     text.format.text.byte_order_mark = true;
     multibyte = true;
   }
+  std::string rows[editor::kPageRows];
   bool line_end_seen = false;
   bool full_rows = true;  // so far every line had exactly 80 characters and a line end
-  int lines = 0;
-  int column = 0;       // characters taken since the line's start or a carriage return
+  int line = 0;
   bool beyond = false;  // the line goes on past its 80th character: skipped until its end
-  while (!bytes.empty() && lines < editor::kPageRows) {
-    if (bytes.starts_with("\r\n") || bytes[0] == '\n') {
-      const bool crlf = bytes[0] == '\r';
-      if (!line_end_seen) {
-        line_end_seen = true;
-        text.format.text.line_end = crlf ? platform::LineEnd::kCrLf : platform::LineEnd::kLf;
-      }
-      full_rows = full_rows && column == editor::kPageCols && !beyond;
-      text.cp437 += crlf ? "\r\n" : "\n";
-      bytes.remove_prefix(crlf ? 2 : 1);
-      ++lines;
-      column = 0;
-      beyond = false;
-      continue;
+  while (!bytes.empty() && line < editor::kPageRows) {
+    std::string& row = rows[line];
+    // LF and CR LF end a line, and so does a CR that ends the file.
+    size_t line_end = 0;
+    if (bytes.starts_with("\r\n")) {
+      line_end = 2;
+    } else if (bytes[0] == '\n' || bytes == "\r") {
+      line_end = 1;
     }
-    if (bytes[0] == '\r') {
-      text.cp437 += '\r';
-      bytes.remove_prefix(1);
-      full_rows = false;
-      column = 0;
+    if (line_end > 0) {
+      if (!line_end_seen && bytes != "\r") {
+        line_end_seen = true;
+        text.format.text.line_end =
+            line_end == 2 ? platform::LineEnd::kCrLf : platform::LineEnd::kLf;
+      }
+      full_rows = full_rows && row.size() == editor::kPageCols && !beyond && bytes != "\r";
+      bytes.remove_prefix(line_end);
+      ++line;
       beyond = false;
       continue;
     }
     const platform::Utf8Char u = platform::decode_utf8(bytes);
-    if (column == editor::kPageCols) {
+    if (row.size() == editor::kPageCols) {
       beyond = true;
       // Past the page's edge: dropped unread, whatever the bytes are.
       bytes.remove_prefix(u.kind == platform::Utf8Char::Kind::kIncomplete ? bytes.size()
@@ -52,15 +50,21 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
       continue;
     }
     if (u.kind != platform::Utf8Char::Kind::kChar) return std::nullopt;
+    // A control character (a lone CR too) has no byte: bytes 1 to 31 are the PC symbols.
     const std::optional<uint8_t> byte = platform::cp437_byte(u.c);
     if (!byte) return std::nullopt;
     multibyte = multibyte || u.length > 1;
-    text.cp437 += static_cast<char>(*byte);
+    row += static_cast<char>(*byte);
     bytes.remove_prefix(u.length);
-    ++column;
   }
   if (!multibyte && !plain_ascii_counts) return std::nullopt;
-  text.format.full_rows = full_rows && lines == editor::kPageRows;
+  text.format.full_rows = full_rows && line == editor::kPageRows;
+  // The rows as a saved page, which is read cell by cell: a glyph of byte 10 or 13 stays a
+  // character and never becomes a line end.
+  for (std::string& row : rows) {
+    row.resize(editor::kPageCols, static_cast<char>(editor::kBlank));
+    text.screen_file += row + "\r\n";
+  }
   return text;
 }
 

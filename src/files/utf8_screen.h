@@ -17,18 +17,19 @@ namespace files {
 inline constexpr size_t kLongestLineBytes = 3 + editor::kPageCols * 3 + 1;
 
 struct Utf8ScreenText {
-  std::string cp437;        // the file's text as code page 437 bytes, its CR and LF bytes kept
+  std::string screen_file;  // the page as a code page 437 screen file (24 lines of 80 bytes)
   ScreenFileFormat format;  // UTF-8, the file's first line end, its byte order mark, its rows
 };
 
 // The file's bytes read as UTF-8, when they are valid UTF-8, hold at least one character of
 // more than one byte (or start with a byte order mark), and every character has a code page 437
 // byte; otherwise nothing, and the file is read as bytes. With plain_ascii_counts, a file of
-// ASCII characters alone counts too. Only what the page takes decides and is kept: the first 24
-// lines (ended by LF), and of each the first 80 characters after its start or a carriage
-// return; the rest of a line is dropped unread. CR and LF stay as they are for the line
-// splitting that follows; any other control character has no code page 437 byte (bytes 1 to
-// 31 are the PC symbols), so a file holding one is read as bytes.
+// ASCII characters alone counts too. LF and CR LF end lines, and so does a CR at the very end of
+// the file; any other control character, a lone CR among them, has no code page 437 byte (bytes
+// 1 to 31 are the PC symbols), so a file holding one is read as bytes. Only what the page takes
+// decides and is kept: the first 24 lines, and of each its first 80 characters; the rest of a
+// line is dropped unread. The page comes as a screen file, read cell by cell, so that the glyphs
+// of bytes 10 and 13 stay characters and never end a line.
 std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plain_ascii_counts);
 
 // Where the written part of the page ends, blanks and byte 0 counting as blank: the last column
