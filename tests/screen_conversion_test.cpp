@@ -106,7 +106,7 @@ std::string padded(std::string text) {
 }
 
 TEST(Import, AUtf8DiagramBecomesItsPage) {
-  const auto page = files::import_text("\xEF\xBB\xBF╔═╗ ☺\r\n║x║\n╚═╝");
+  const auto page = files::import_text("\xEF\xBB\xBF╔═╗ ☺\r\n║x║\n╚═╝\r");
   ASSERT_TRUE(std::holds_alternative<Grid>(page));
   EXPECT_EQ(rows_of(std::get<Grid>(page), 4), padded("\xC9\xCD\xBB \x01") + "|" +
                                                   padded("\xBA"

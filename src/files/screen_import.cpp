@@ -58,7 +58,8 @@ std::variant<editor::Grid, ImportError> import_text(std::string_view text) {
     const size_t lf = text.find('\n');
     std::string_view line = text.substr(0, lf);
     text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-    if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    // CR LF ends a line, and so does a CR at the very end of the text.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (std::optional<ImportError> error = import_line(line, number, grid)) return *error;
   }
   return grid;

@@ -20,11 +20,11 @@ struct ImportError {
 };
 
 // The page a UTF-8 text gives: line n in page row n, character by character from column 1, the
-// rest blank. A byte order mark at the start is skipped; LF and CR LF end lines. The first of
-// these is an error: bytes that are no UTF-8, a character with no code page 437 byte (control
-// characters included: bytes 1 to 31 are the PC symbols), a character past column 80, or a line
-// past the 24th that holds anything. Blanks past column 80 and blank lines past the 24th would
-// lose nothing and are dropped.
+// rest blank. A byte order mark at the start is skipped; LF and CR LF end lines, and so does a
+// CR at the very end of the text. The first of these is an error: bytes that are no UTF-8, a
+// character with no code page 437 byte (control characters included: bytes 1 to 31 are the PC
+// symbols), a character past column 80, or a line past the 24th that holds anything. Blanks
+// past column 80 and blank lines past the 24th would lose nothing and are dropped.
 std::variant<editor::Grid, ImportError> import_text(std::string_view utf8);
 
 }  // namespace files
