@@ -191,22 +191,22 @@ std::string help_text() {
          "       vistrel --export FORMAT SCREEN [-o OUT]\n"
          "       vistrel [--utf8] --import TEXT -o SCREEN\n"
          "       vistrel [--utf8] --program N SCREEN -o OUT\n"
-         "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437 characters.\n"
-         "FILE, if given, is a screen file loaded before the first keystroke. Without a terminal,\n"
-         "--export, --import and --program work on files for scripts and builds.\n"
+         "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437\n"
+         "characters; FILE, if given, is loaded before the first keystroke.\n"
+         "--export, --import and --program work on files without a terminal, for scripts\n"
+         "and builds.\n"
          "\n"
          "  --export FORMAT   write the page of SCREEN as utf8, ascii or html text\n"
-         "  --import TEXT     make a screen file from a UTF-8 text of at most 24 x 80 characters\n"
-         "  --program N       write the Programmer's Interface output of stored preset N (1-10)\n"
-         "  -o, --output OUT  write to OUT, replaced whole, instead of standard output (-)\n"
-         "  --utf8            write new screen files and the Programmer's Interface output in "
-         "UTF-8\n"
+         "  --import TEXT     make a screen file from a UTF-8 text of up to 24 x 80\n"
+         "  --program N       write the Programmer's Interface output of preset N (1-10)\n"
+         "  -o, --output OUT  write to OUT, replaced whole; - is standard output\n"
+         "  --utf8            new screen files and the Programmer's output in UTF-8\n"
          "  --help            show this text and exit\n"
          "  --version         show the version and exit\n"
-         "  --                end of options: every argument after it is a file name\n"
+         "  --                end of options: what follows are file names\n"
          "\n"
-         "Exit status: 0 done; 1 a file could not be read or written, or held what cannot be\n"
-         "used; 2 a usage error.\n";
+         "Exit status: 0 done; 1 a file could not be read or written, or its data is\n"
+         "unusable; 2 a usage error.\n";
 }
 
 }  // namespace program
