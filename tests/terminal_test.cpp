@@ -385,6 +385,15 @@ TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
   EXPECT_EQ(again.screen().cursor_col(), 1);
 }
 
+// "--" ends the options, so a file whose name starts with a dash opens like any other.
+TEST(Terminal, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "-x", std::ios::binary) << "dash x\r\n";
+  Program p({"--", "-x"}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "dash x "); })) << p.screen().row_text(1);
+}
+
 TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
   testing_support::TempDir dir;
   Program p({"gone.scr"}, dir.path().string());

@@ -81,6 +81,11 @@ void soft_key_setup(editor::App& app) {
 
 }  // namespace
 
+void write_new_files_in_utf8(editor::App& app) {
+  app.state.files.new_file_format = files::kUtf8ScreenFile;
+  app.state.programmer.output_format = platform::kUtf8Lf;
+}
+
 int run(editor::App& app) {
   start_up(app);
   editor::RestartPoint point = editor::RestartPoint::kInitialise;
