@@ -10,6 +10,7 @@
 #include "draw/graphics_mode.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
+#include "editor/undo.h"
 #include "help/help_pages.h"
 
 namespace program {
@@ -36,7 +37,7 @@ constexpr uint8_t kAltVCode = 47;
 constexpr uint8_t kAltRCode = 19;
 constexpr uint8_t kAltHCode = 35;
 
-constexpr std::array<LoopKey, 9> kExtendedKeys = {{
+constexpr std::array<LoopKey, 11> kExtendedKeys = {{
     {kInsCode, &editor::insert_character},
     {kDelCode, &editor::delete_character},
     {kHomeCode, &draw::mark_single_box},
@@ -46,6 +47,8 @@ constexpr std::array<LoopKey, 9> kExtendedKeys = {{
     {kAltVCode, &draw::centre_page_vertically},
     {kAltRCode, &editor::toggle_ruler},
     {kAltHCode, &graphics_mode_help_key},  // the graphics mode help; nothing in text mode
+    {editor::kUndoCode, &editor::undo},    // Alt+Z
+    {editor::kRedoCode, &editor::redo},    // Alt+Y
 }};
 
 constexpr uint8_t kEnter = 13;
@@ -54,7 +57,10 @@ constexpr uint8_t kTab = 9;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kDoubleQuote = 34;
 
-void drop_key(editor::App&) {}
+// A double quote is typed as nothing, so a typing run goes on over it.
+void drop_key(editor::App& app) {
+  editor::keep_run_open(app);
+}
 
 constexpr std::array<LoopKey, 4> kCharacterKeys = {{
     {kEnter, &editor::enter},
@@ -87,6 +93,7 @@ bool dispatch_character(editor::App& app, uint8_t ch) {
     // Esc ends graphics mode: back to the soft-key set-up with the text-mode keys.
     ed.pending_key.clear();
     ed.f8_label = std::string(editor::kTextModeLabel);
+    editor::record_step(app);
     return false;
   }
   editor::type_character(app);
@@ -119,9 +126,11 @@ void main_loop(editor::App& app) {
       const auto second = static_cast<uint8_t>(ed.pending_key[1]);
       ed.pending_key.clear();
       if (first == 0) dispatch_extended(app, second);
+      editor::record_step(app);
       continue;
     }
     if (!dispatch_character(app, static_cast<uint8_t>(ed.pending_key[0]))) return;
+    editor::record_step(app);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/bindings.h"
 #include "editor/modes.h"
 #include "editor/restart.h"
+#include "editor/undo.h"
 #include "files/screen_file.h"
 #include "help/opening_screens.h"
 #include "program/main_loop.h"
@@ -87,6 +88,9 @@ int run(editor::App& app) {
   for (;;) {
     try {
       if (point == editor::RestartPoint::kInitialise) initialise(app);
+      // What the restart changed (F9 clears the page, start-up loads a file) is a step of the
+      // undo history like any command's; the history itself lives on.
+      editor::record_step(app);
       point = editor::RestartPoint::kSoftKeySetup;
       for (;;) {
         soft_key_setup(app);
