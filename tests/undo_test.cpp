@@ -96,6 +96,7 @@ TEST(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
       {"Alt+V", kText, "<A-v>"},
       {"F9", kText, "<F9>"},
       {"a load", kText, std::string("<F2><F3>") + kScreenFileName + "<Enter>"},
+      {"a paste", kText + "<Up>", "<Paste>one\ntwo\r\nthree</Paste>"},
   };
   for (const StepCase& c : cases) {
     const PageState before = state_after(c.setup);

@@ -10,8 +10,10 @@
 #include "draw/graphics_mode.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
+#include "editor/paste.h"
 #include "editor/undo.h"
 #include "help/help_pages.h"
+#include "platform/pc_key.h"
 
 namespace program {
 namespace {
@@ -37,7 +39,7 @@ constexpr uint8_t kAltVCode = 47;
 constexpr uint8_t kAltRCode = 19;
 constexpr uint8_t kAltHCode = 35;
 
-constexpr std::array<LoopKey, 11> kExtendedKeys = {{
+constexpr std::array<LoopKey, 12> kExtendedKeys = {{
     {kInsCode, &editor::insert_character},
     {kDelCode, &editor::delete_character},
     {kHomeCode, &draw::mark_single_box},
@@ -46,9 +48,10 @@ constexpr std::array<LoopKey, 11> kExtendedKeys = {{
     {kAltCCode, &draw::centre_page_horizontally},
     {kAltVCode, &draw::centre_page_vertically},
     {kAltRCode, &editor::toggle_ruler},
-    {kAltHCode, &graphics_mode_help_key},  // the graphics mode help; nothing in text mode
-    {editor::kUndoCode, &editor::undo},    // Alt+Z
-    {editor::kRedoCode, &editor::redo},    // Alt+Y
+    {kAltHCode, &graphics_mode_help_key},    // the graphics mode help; nothing in text mode
+    {editor::kUndoCode, &editor::undo},      // Alt+Z
+    {editor::kRedoCode, &editor::redo},      // Alt+Y
+    {platform::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
 }};
 
 constexpr uint8_t kEnter = 13;
