@@ -533,3 +533,29 @@ TEST(Terminal, BracketedPasteOfThreeLinesIsPlacedFromTheCursorAndUndoneAtOnce) {
   ASSERT_TRUE(p.wait_exit().has_value());
   EXPECT_NE(p.output().find("\x1b[?2004l"), std::string::npos);
 }
+
+TEST(Terminal, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
+  testing_support::TempDir state;
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  Program p;
+  unsetenv("XDG_STATE_HOME");
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  // "Hi" and "═" on the next row; Alt+B on H, Alt+B on the cell below i, then F6.
+  p.send(
+      "Hi\r\xe2\x95\x90\x1b[A\x1b[D\x1b"
+      "b\x1b[B\x1b[C\x1b"
+      "b");
+  ASSERT_TRUE(p.wait_for([&] { return vt.cell(2, 2).attrs.reverse; }));
+  EXPECT_TRUE(vt.cell(1, 1).attrs.reverse);
+  EXPECT_FALSE(vt.cell(1, 3).attrs.reverse);
+  p.send("\x1b[17~");
+  ASSERT_TRUE(p.wait_for([&] { return !vt.other_commands().empty(); }));
+  EXPECT_EQ(vt.other_commands().back(), "52;c;SGkK4pWQIAo=");  // "Hi\n═ \n"
+  EXPECT_NE(p.output().find("\x1b]52;c;SGkK4pWQIAo=\x1b\\"), std::string::npos);
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_FALSE(vt.cell(1, 1).attrs.reverse);
+  std::ifstream in(state.path() / "vistrel" / "clip.txt", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, "Hi\n═ \n");
+}

@@ -97,6 +97,10 @@ TEST(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
       {"F9", kText, "<F9>"},
       {"a load", kText, std::string("<F2><F3>") + kScreenFileName + "<Enter>"},
       {"a paste", kText + "<Up>", "<Paste>one\ntwo\r\nthree</Paste>"},
+      {"a block erased", kText + "<Up><Up><A-b><Down><Left><Left><A-b>", "<F4>"},
+      {"a block filled", kText + "<Up><Up><A-b><Down><Left><Left><A-b>", "<F5>#"},
+      {"a block copied", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F2><Down><Down><Enter>"},
+      {"a block moved over itself", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F3><Right><Enter>"},
   };
   for (const StepCase& c : cases) {
     const PageState before = state_after(c.setup);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "blocks/block_state.h"
 #include "draw/drawing_state.h"
 #include "draw/graphics_state.h"
 #include "draw/special_box_state.h"
@@ -19,6 +20,7 @@ namespace editor {
 struct State {
   EditorState editor;
   UndoHistory undo;
+  blocks::BlockState blocks;
   draw::DrawingState drawing;
   draw::GraphicsState graphics;
   draw::SpecialBoxScreenState special_box_screen;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "blocks/block_mode.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
 #include "draw/graphics_mode.h"
@@ -38,8 +39,9 @@ constexpr uint8_t kAltCCode = 46;
 constexpr uint8_t kAltVCode = 47;
 constexpr uint8_t kAltRCode = 19;
 constexpr uint8_t kAltHCode = 35;
+constexpr uint8_t kAltBCode = 48;
 
-constexpr std::array<LoopKey, 12> kExtendedKeys = {{
+constexpr std::array<LoopKey, 13> kExtendedKeys = {{
     {kInsCode, &editor::insert_character},
     {kDelCode, &editor::delete_character},
     {kHomeCode, &draw::mark_single_box},
@@ -48,9 +50,10 @@ constexpr std::array<LoopKey, 12> kExtendedKeys = {{
     {kAltCCode, &draw::centre_page_horizontally},
     {kAltVCode, &draw::centre_page_vertically},
     {kAltRCode, &editor::toggle_ruler},
-    {kAltHCode, &graphics_mode_help_key},    // the graphics mode help; nothing in text mode
-    {editor::kUndoCode, &editor::undo},      // Alt+Z
-    {editor::kRedoCode, &editor::redo},      // Alt+Y
+    {kAltHCode, &graphics_mode_help_key},  // the graphics mode help; nothing in text mode
+    {editor::kUndoCode, &editor::undo},    // Alt+Z
+    {editor::kRedoCode, &editor::redo},    // Alt+Y
+    {kAltBCode, &blocks::block_key},
     {platform::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
 }};
 

@@ -2,7 +2,9 @@
 #include "program/program.h"
 
 #include <array>
+#include <cstdlib>
 
+#include "blocks/clip_file.h"
 #include "draw/graphics_mode.h"
 #include "editor/app.h"
 #include "editor/bindings.h"
@@ -42,6 +44,11 @@ void start_up(editor::App& app) {
     display.clear();
   }
   programmer::prepare_presets(app);
+  // A test gives its own block file before it runs the program.
+  if (state.blocks.clip_file.empty()) {
+    state.blocks.clip_file =
+        blocks::clip_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  }
 }
 
 void initialise(editor::App& app) {
@@ -55,6 +62,7 @@ void initialise(editor::App& app) {
   state.graphics.current_set = 1;
   draw::fill_graphics_sets(state.graphics);
   state.drawing.box_mark.kind = draw::BoxKind::kNone;
+  state.blocks.corner_marked = false;
   editor::clear_grids(app);
   platform::Display& display = app.console.display();
   display.set_colours(7, 0);
