@@ -51,7 +51,7 @@ PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text)
 }
 
 void paste(App& app) {
-  std::optional<std::string> text = app.console.source().take_paste();
+  std::optional<std::string> text = app.console.keyboard().take_paste();
   if (!text) return;
   EditorState& ed = app.state.editor;
   const PageCursor from{ed.cursor_row, ed.cursor_col};

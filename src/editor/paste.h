@@ -19,7 +19,7 @@ class App;
 // kept on the page.
 PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text);
 
-// The paste key: takes the text of the paste from the key source, places and shows it.
+// The paste key: takes the text of the paste from the keyboard, places and shows it.
 void paste(App& app);
 
 }  // namespace editor
