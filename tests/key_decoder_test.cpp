@@ -255,6 +255,16 @@ TEST(KeyDecoder, APasteWaitsForItsEndAndOneThatNeverEndsIsTyped) {
   EXPECT_FALSE(d.take_paste());
 }
 
+TEST(KeyDecoder, APasteAfterAnOverlongSequenceIsTypedWholeWhenItNeverEnds) {
+  const std::string bytes = "\x1b[" + std::string(70, '&') + "\x1b[200~%%0~";
+  const std::string typed = describe({ch('%'), ch('%'), ch('0'), ch('~')});
+  for (size_t split = 0; split <= bytes.size(); ++split) {
+    const Decoded d = decode_split(bytes, split);
+    ASSERT_EQ(d.keys, typed) << "split at " << split;
+    ASSERT_TRUE(d.pastes.empty()) << "split at " << split;
+  }
+}
+
 TEST(KeyDecoder, AHugePasteKeepsItsFirstBytesOnly) {
   KeyDecoder d;
   const std::string text(KeyDecoder::kMaxPaste + 100, 'x');

@@ -386,13 +386,6 @@ std::vector<PcKey> KeyDecoder::decode(bool final) {
       if (in_paste_) break;
       continue;
     }
-    // A whole start marker is only ever held when a flush gives back a paste that did not end:
-    // that text is typed, every byte of it.
-    if (!final && s.substr(pos, kPasteStart.size()) == kPasteStart) {
-      in_paste_ = true;
-      pos += kPasteStart.size();
-      continue;
-    }
     if (dropping_) {
       // The rest of an over-long sequence: parameter and intermediate bytes, then its final.
       const char c = s[pos];
@@ -402,6 +395,13 @@ std::vector<PcKey> KeyDecoder::decode(bool final) {
       }
       dropping_ = false;
       if (is_final(c)) ++pos;
+      continue;
+    }
+    // A whole start marker is only ever held when a flush gives back a paste that did not end:
+    // that text is typed, every byte of it.
+    if (!final && s.substr(pos, kPasteStart.size()) == kPasteStart) {
+      in_paste_ = true;
+      pos += kPasteStart.size();
       continue;
     }
     Result step = parse_one(s.substr(pos), final);
