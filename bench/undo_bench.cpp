@@ -157,7 +157,7 @@ int main() {
   renderer.invalidate();
   const size_t repaint_bytes = renderer.render(app.console.display()).size();
 
-  std::printf("\n%-66s %13s %13s\n", "a step that changed all 1,920 cells", "CPU", "bytes sent");
+  std::printf("\n%-66s %13s %13s\n", "a step that changed all 1,920 cells", "time", "bytes sent");
   std::printf("%-66s %10.1f us %13zu\n", "undo (and redo, each on average)", undo_redo_us / 2,
               undo_bytes);
   std::printf("%-66s %13s %13zu\n", "redo", "", redo_bytes);
