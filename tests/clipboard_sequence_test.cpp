@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/terminal_caps.h"
+
 namespace {
 
 TEST(ClipboardSequence, Base64OfEachLengthOfTheLastGroup) {
@@ -16,6 +18,17 @@ TEST(ClipboardSequence, Base64OfEachLengthOfTheLastGroup) {
 
 TEST(ClipboardSequence, IsOsc52WithTheStringTerminator) {
   EXPECT_EQ(platform::clipboard_sequence("═\n"), "\x1b]52;c;4pWQCg==\x1b\\");
+}
+
+}  // namespace
+
+namespace {
+
+// The Linux console knows no OSC 52 and would print the sequence's text on the page.
+TEST(ClipboardSequence, IsNotSentToTheLinuxConsole) {
+  EXPECT_TRUE(platform::caps_for_term("xterm-256color").clipboard);
+  EXPECT_TRUE(platform::caps_for_term("dumb-unknown").clipboard);
+  EXPECT_FALSE(platform::caps_for_term("linux").clipboard);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "drawing_support.h"
 #include "harness.h"
+#include "platform/pc_key.h"
 
 namespace {
 
@@ -191,6 +192,24 @@ TEST(Undo, InLineDrawModeANewLineStartsStraightFromTheCursorUndoLeaves) {
   EXPECT_EQ(s.grid_row(1), padded("\xc4"));
   EXPECT_EQ(s.grid_row(2), padded(""));
   EXPECT_EQ(s.editor().cursor_col, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Alt+Z, Alt+Y and Alt+B reach the main loop (or line draw mode's loop) only while no trapped
+// slot of the mode takes them.
+TEST(UndoKeys, NoTrappedSlotOfAnyModeTakesTheNewKeys) {
+  const char* const modes[] = {"", "<F8>", "<F6>"};
+  for (const char* mode : modes) {
+    Session s;
+    s.run(mode);
+    for (char letter : {'z', 'y', 'b'}) {
+      const platform::PcKey key = *platform::char_key(static_cast<uint8_t>(letter), platform::kAlt);
+      EXPECT_EQ(s.app().console.keyboard().match(key), 0) << mode << " Alt+" << letter;
+    }
+  }
 }
 
 }  // namespace
