@@ -6,7 +6,7 @@
 namespace help {
 namespace {
 
-// The lines fill the interior of the titled single frame.
+// The lines stand in the interior of the titled single frame, a column from either side.
 constexpr std::array<PageLine, 17> kLines = {{
     {4, 7, " Alt+B marks one corner of a block, with the bell. Move to the      "},
     {5, 7, " opposite corner and press Alt+B again: the block shows in reverse  "},
@@ -29,6 +29,6 @@ constexpr std::array<PageLine, 17> kLines = {{
 
 }  // namespace
 
-const Page kBlockHelpPage{PageWindow{4, 7, 20, 74, 1, "Block Help"}, kLines};
+const Page kBlockHelpPage{PageWindow{4, 6, 20, 75, 1, "Block Help"}, kLines};
 
 }  // namespace help
