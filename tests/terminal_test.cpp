@@ -119,6 +119,8 @@ class Program {
   }
 
   bool row_starts(int row, std::string_view text) { return vt_.row_text(row).rfind(text, 0) == 0; }
+  // Every byte the program wrote to the terminal so far.
+  const std::string& output() const { return output_; }
 
  private:
   bool read_some(int timeout_ms) {
@@ -128,10 +130,12 @@ class Program {
     ssize_t n = ::read(master_, buf, sizeof buf);
     if (n <= 0) return false;
     vt_.feed(std::string_view(buf, static_cast<size_t>(n)));
+    output_.append(buf, static_cast<size_t>(n));
     return true;
   }
 
   VtScreen vt_;
+  std::string output_;
   int master_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
@@ -522,4 +526,53 @@ TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
   std::ifstream in(dir.path() / "OUT.BAS", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, " 100 Put( 1,1,\"Hello\")\r\n 110 Put( 2,1,\"  World\")\r\n");
+}
+
+TEST(Terminal, BracketedPasteOfThreeLinesIsPlacedFromTheCursorAndUndoneAtOnce) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  EXPECT_NE(p.output().find("\x1b[?2004h"), std::string::npos);
+  p.send(
+      "\x1b[C\x1b[C\x1b[200~one\r\n\x1b[Atwo\rth\xe2\x95\x90"
+      "ee\x1b[201~!");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "  th═ee! "); })) << vt.row_text(3);
+  // The pasted Esc [ A is text, never the Up key; its Esc, a control character, is dropped.
+  EXPECT_TRUE(p.row_starts(1, "  one "));
+  EXPECT_TRUE(p.row_starts(2, "  [Atwo ")) << vt.row_text(2);
+  EXPECT_EQ(vt.cursor_row(), 3);
+  EXPECT_EQ(vt.cursor_col(), 9);
+  p.send("\x1bz\x1bz");  // Alt+Z: the "!", then the whole paste
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(3) == std::string(80, ' '); })) << vt.row_text(3);
+  EXPECT_EQ(vt.row_text(1), std::string(80, ' '));
+  EXPECT_EQ(vt.cursor_col(), 3);
+  p.send("\x1b[21~y\r");
+  ASSERT_TRUE(p.wait_exit().has_value());
+  EXPECT_NE(p.output().find("\x1b[?2004l"), std::string::npos);
+}
+
+TEST(Terminal, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
+  testing_support::TempDir state;
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  Program p;
+  unsetenv("XDG_STATE_HOME");
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  // "Hi" and "═" on the next row; Alt+B on H, Alt+B on the cell below i, then F6.
+  p.send(
+      "Hi\r\xe2\x95\x90\x1b[A\x1b[D\x1b"
+      "b\x1b[B\x1b[C\x1b"
+      "b");
+  ASSERT_TRUE(p.wait_for([&] { return vt.cell(2, 2).attrs.reverse; }));
+  EXPECT_TRUE(vt.cell(1, 1).attrs.reverse);
+  EXPECT_FALSE(vt.cell(1, 3).attrs.reverse);
+  p.send("\x1b[17~");
+  ASSERT_TRUE(p.wait_for([&] { return !vt.other_commands().empty(); }));
+  EXPECT_EQ(vt.other_commands().back(), "52;c;SGkK4pWQIAo=");  // "Hi\n═ \n"
+  EXPECT_NE(p.output().find("\x1b]52;c;SGkK4pWQIAo=\x1b\\"), std::string::npos);
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_FALSE(vt.cell(1, 1).attrs.reverse);
+  std::ifstream in(state.path() / "vistrel" / "clip.txt", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, "Hi\n═ \n");
 }

@@ -10,12 +10,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+#include "platform/clipboard_sequence.h"
 
 namespace platform {
 
 Terminal::Terminal(int in_fd, int out_fd, TerminalCaps caps, TtyModes& modes,
                    TerminalSignals& signals)
-    : in_fd_(in_fd), out_fd_(out_fd), modes_(&modes), signals_(&signals), renderer_(caps) {
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      modes_(&modes),
+      signals_(&signals),
+      renderer_(caps),
+      clipboard_(caps.clipboard) {
   update_size();
 }
 
@@ -34,9 +42,13 @@ void Terminal::read_input() {
   }
 }
 
+std::chrono::milliseconds Terminal::partial_timeout() const {
+  return decoder_.in_paste() ? kPasteTimeout : kEscTimeout;
+}
+
 void Terminal::flush_if_due() {
   if (!decoder_.has_partial()) return;
-  if (std::chrono::steady_clock::now() - last_input_ < kEscTimeout) return;
+  if (std::chrono::steady_clock::now() - last_input_ < partial_timeout()) return;
   for (const PcKey& k : decoder_.flush()) keys_.push_back(k);
 }
 
@@ -48,7 +60,16 @@ std::optional<PcKey> Terminal::next_key() {
   if (keys_.empty()) return std::nullopt;
   PcKey k = keys_.front();
   keys_.pop_front();
+  if (k == kPasteKey) handed_paste_ = decoder_.take_paste();
   return k;
+}
+
+std::optional<std::string> Terminal::take_paste() {
+  return std::exchange(handed_paste_, std::nullopt);
+}
+
+void Terminal::copy_to_clipboard(std::string_view text) {
+  if (clipboard_) write_all(clipboard_sequence(text));
 }
 
 void Terminal::present(const Display& display) {
@@ -66,7 +87,7 @@ void Terminal::wait_idle(const Display& display) {
     int timeout_ms = -1;
     if (decoder_.has_partial()) {
       const auto waited = std::chrono::steady_clock::now() - last_input_;
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(kEscTimeout - waited);
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(partial_timeout() - waited);
       timeout_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
     }
     pollfd fds[2] = {{in_fd_, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
@@ -131,6 +152,7 @@ void Terminal::take_input_back() {
   signals_->set_child_running(false);
   decoder_ = KeyDecoder{};
   keys_.clear();
+  handed_paste_.reset();
   update_size();
 }
 

@@ -36,9 +36,15 @@ class Terminal : public KeySource {
   void suspend() override;
   void resume() override;
   void invalidate() override;
+  // The text of the paste whose key next_key() handed out last.
+  std::optional<std::string> take_paste() override;
+  // Writes the text to the terminal's clipboard (OSC 52), when the terminal knows the sequence.
+  void copy_to_clipboard(std::string_view text) override;
 
   // How long a lone Esc waits for the rest of a sequence.
   static constexpr std::chrono::milliseconds kEscTimeout{25};
+  // How long a paste that has begun waits for more of its bytes before it ends with what came.
+  static constexpr std::chrono::milliseconds kPasteTimeout{1000};
 
  private:
   void read_input();
@@ -48,6 +54,7 @@ class Terminal : public KeySource {
   void give_terminal_back();
   void take_input_back();
   void write_all(std::string_view bytes);
+  std::chrono::milliseconds partial_timeout() const;
 
   int in_fd_;
   int out_fd_;
@@ -56,6 +63,8 @@ class Terminal : public KeySource {
   KeyDecoder decoder_;
   ScreenRenderer renderer_;
   std::deque<PcKey> keys_;
+  std::optional<std::string> handed_paste_;
+  bool clipboard_ = true;
   std::chrono::steady_clock::time_point last_input_{};
   bool hung_up_ = false;
 };

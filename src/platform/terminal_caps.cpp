@@ -35,6 +35,7 @@ TerminalCaps caps_for_term(std::string_view term) {
     caps.cursor_shape = false;
     caps.synchronized_output = false;
     caps.alternate_screen = false;
+    caps.clipboard = false;  // it would print the sequence's text
   }
   return caps;
 }

@@ -10,6 +10,7 @@ struct TerminalCaps {
   bool cursor_shape = true;         // DECSCUSR
   bool synchronized_output = true;  // DEC private mode 2026
   bool alternate_screen = true;     // DEC private mode 1049
+  bool clipboard = true;            // OSC 52; terminals that do not know it ignore it
 };
 
 // The capabilities of the terminal a TERM value names. Unknown names get the safe choice for

@@ -4,8 +4,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace platform {
+namespace {
+
+// Bracketed paste: the terminal marks pasted text, so a paste is placed whole, not typed.
+constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
+constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";
+
+}  // namespace
 
 TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), out_fd_(out_fd) {
   ok_ = tcgetattr(in_fd_, &saved_) == 0;
@@ -20,8 +28,10 @@ TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), ou
   raw_.c_cc[VTIME] = 0;
 
   if (caps.alternate_screen) enter_ += "\x1b[?1049h";
+  enter_ += kBracketedPasteOn;
   // The scrolling region a command was given goes too, whenever the program ends.
   leave_ = "\x1b[r\x1b[0m";
+  leave_ += kBracketedPasteOff;
   if (caps.synchronized_output) leave_ += "\x1b[?2026l";
   if (caps.cursor_shape) leave_ += "\x1b[0 q";
   leave_ += "\x1b[?25h";
@@ -63,7 +73,7 @@ void TtyModes::hand_over(int rows) {
 void TtyModes::take_back() {
   if (!ok_ || entered_) return;
   tcsetattr(in_fd_, TCSADRAIN, &raw_);
-  write_string("\x1b[r");
+  write_string("\x1b[r" + std::string(kBracketedPasteOn));
   entered_ = true;
 }
 
