@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds Vistrel and measures, in an 80 x 25 pseudo-terminal, what each key costs the terminal
-# (bytes, write() calls) and the machine (CPU time, wake-ups), and what idling costs.
+# (bytes, write() calls) and the machine (CPU time, wake-ups), and what idling costs
+# (bench/driver.py); then Vistrel side by side with the peers nano, mg, vim and dte where they
+# are installed - instructions, bytes and system calls per key, memory, start-up, idle - and
+# Vistrel's repaints against a computed minimum (bench/peers.py). Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh g++ cmake make libncurses-dev python3
+scripts/deps.sh g++ cmake make libncurses-dev python3 valgrind strace
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
-exec python3 bench/driver.py build/vistrel
+python3 bench/driver.py build/vistrel
+echo
+exec python3 bench/peers.py build/vistrel

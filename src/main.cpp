@@ -1,50 +1,51 @@
-// Program entry: arguments, the terminal, and the editor.
+// Program entry: the command line read, then the editor on the terminal or a file command.
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "editor/app.h"
 #include "platform/console.h"
+#include "platform/services.h"
 #include "platform/terminal.h"
+#include "program/command_line.h"
+#include "program/file_commands.h"
 #include "program/program.h"
 
 #ifndef VISTREL_VERSION
 #define VISTREL_VERSION "dev"
 #endif
 
-namespace {
-
-void print_help() {
-  std::printf(
-      "Usage: vistrel [FILE]\n"
-      "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437 characters.\n"
-      "FILE, if given, is a screen file loaded before the first keystroke.\n\n"
-      "  --help     show this text and exit\n"
-      "  --version  show the version and exit\n");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      print_help();
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("vistrel %s\n", VISTREL_VERSION);
-      return 0;
-    }
-    words.emplace_back(argv[i]);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
+  const auto parsed = program::parse_command_line(args);
+  if (const auto* usage = std::get_if<program::UsageError>(&parsed)) {
+    std::fprintf(stderr, "vistrel: %s\nTry 'vistrel --help' for more information.\n",
+                 usage->message.c_str());
+    return program::kExitUsageError;
+  }
+  const program::CommandLine& command = std::get<program::CommandLine>(parsed);
+  if (command.action == program::Action::kHelp) {
+    std::fputs(program::help_text().c_str(), stdout);
+    return program::kExitDone;
+  }
+  if (command.action == program::Action::kVersion) {
+    std::printf("vistrel %s\n", VISTREL_VERSION);
+    return program::kExitDone;
   }
   // A file-size limit makes a write fail with an error the save reports, instead of ending
   // the program and losing the page.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (command.action != program::Action::kEdit) {
+    platform::SystemServices services;
+    return program::deliver(program::run_file_command(command, services), 1, 2);
+  }
+  std::vector<std::string> words;
+  if (!command.file.empty()) words.push_back(command.file);
   return platform::run_on_terminal([&](platform::Console& console) {
     editor::App app(console, words);
+    if (command.utf8) program::write_new_files_in_utf8(app);
     return program::run(app);
   });
 }

@@ -226,4 +226,18 @@ TEST(FormattedOutput, ABlankedRowNoLongerCounts) {
   EXPECT_EQ(format_output(s, grid).bytes, "a\r\n");
 }
 
+// In UTF-8 every byte of a line becomes its glyph, the typed texts' too, and only the line end
+// the output adds ends a line: a cell holding byte 10 or 13 stays a character.
+TEST(FormattedOutput, Utf8LinesEndWithLfAlone) {
+  OutputSettings s = worked_example();
+  s.begin_text = "Put(^,\x9C";  // typed as code page 437: the pound sign
+  const editor::Grid grid = page({{1, std::string("\xC9\xCD\0\x0A\x0D", 5)}, {2, "\x01"}});
+  const auto out = format_output(s, grid, platform::kUtf8Lf);
+  EXPECT_EQ(out.bytes, " 100 Put( 1,£\"╔═ ◙♪\")\n 110 Put( 2,£\"☺\")\n");
+  EXPECT_EQ(out.start_text, " 120");
+  using namespace std::string_literals;
+  EXPECT_EQ(format_output(s, grid).bytes,
+            " 100 Put( 1,\x9C\"\xC9\xCD\0\x0A\x0D\")\r\n 110 Put( 2,\x9C\"\x01\")\r\n"s);
+}
+
 }  // namespace

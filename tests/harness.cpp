@@ -19,10 +19,14 @@ void TestServices::program_file_name(std::string& buffer, int16_t& length) {
 Session::Session(std::vector<std::string> words)
     : own_services_(std::make_unique<SessionServices>()),
       console_(keys_),
-      app_(console_, std::move(words), *own_services_) {}
+      app_(console_, std::move(words), *own_services_) {
+  app_.state.blocks.clip_file = (state_dir_.path() / "vistrel" / "clip.txt").string();
+}
 
 Session::Session(std::vector<std::string> words, platform::Services& services)
-    : console_(keys_), app_(console_, std::move(words), services) {}
+    : console_(keys_), app_(console_, std::move(words), services) {
+  app_.state.blocks.clip_file = (state_dir_.path() / "vistrel" / "clip.txt").string();
+}
 
 Session& Session::run(std::string_view script) {
   if (press_through_opening_) keys_.add("<Esc><Esc>");  // the title page, the notice page

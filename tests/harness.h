@@ -100,6 +100,10 @@ class Session {
   std::string screen_row(int row) const { return test_support::dump_row(console_.display(), row); }
   uint8_t screen_char(int row, int col) const { return console_.display().cell(row, col).ch; }
   uint8_t screen_attr(int row, int col) const { return console_.display().cell(row, col).attr; }
+  // The block file Clip writes: in a temporary folder of the session's own.
+  const std::string& clip_file() const { return app_.state.blocks.clip_file; }
+  // The texts the program put on the terminal's clipboard.
+  const std::vector<std::string>& clipboard() const { return keys_.clipboard; }
   int cursor_row() const { return console_.display().cursor().row; }
   int cursor_col() const { return console_.display().cursor().col; }
   int bells() const { return console_.display().bell_count(); }
@@ -109,6 +113,7 @@ class Session {
 
  private:
   std::unique_ptr<SessionServices> own_services_;  // when the test gives none
+  TempDir state_dir_;                              // where the block file goes
   test_support::ScriptKeySource keys_;
   platform::Console console_;
   editor::App app_;

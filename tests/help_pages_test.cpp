@@ -227,10 +227,10 @@ ab ╔[File help]═════════════════════
    ║ A name of more than 12 characters causes the          ║
    ║ question to be asked again.                           ║
    ╟───────────────────────────────────────────────────────╢
-   ║ VISTREL screen files are plain text: no tokenising,   ║
-   ║ no compression. Each of the 24 records holds one      ║
-   ║ 80-column screen line, so any program that reads      ║
-   ║ text files can read them.                             ║
+   ║ Screen files are text: 24 lines of 80 code page 437   ║
+   ║ characters, CR LF. A UTF-8 file loads as UTF-8 and is ║
+   ║ saved back as UTF-8; a name not loaded or saved this  ║
+   ║ run gets code page 437, or UTF-8 and LF with --utf8.  ║
    ╠═══════════════════════════════════════════════════════╣
    ║            This screen drawn using VISTREL            ║
    ╚═══════════════════════════════════════════════════════╝

@@ -210,3 +210,66 @@ TEST(KeyDecoder, OverlongSequenceIsDroppedToItsEndNotHoarded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys and pasted texts of bytes fed in two pieces split at split, then silence.
+struct Decoded {
+  std::string keys;
+  std::vector<std::string> pastes;
+};
+
+Decoded decode_split(std::string_view bytes, size_t split) {
+  KeyDecoder d;
+  std::vector<PcKey> keys = d.feed(bytes.substr(0, split));
+  for (const PcKey& k : d.feed(bytes.substr(split))) keys.push_back(k);
+  for (const PcKey& k : d.flush()) keys.push_back(k);
+  Decoded out{describe(keys), {}};
+  while (std::optional<std::string> text = d.take_paste()) out.pastes.push_back(*text);
+  return out;
+}
+
+TEST(KeyDecoder, BracketedPasteIsOneKeyWithItsTextWhereverTheBytesBreak) {
+  const std::string bytes =
+      "a\x1b[200~one\r\n\x1b[A\x1b\x1b[201~b\x1b[200~two\x1b[201~\x1b[200~\x1b[201~";
+  const std::string keys =
+      describe({ch('a'), platform::kPasteKey, ch('b'), platform::kPasteKey, platform::kPasteKey});
+  const std::vector<std::string> pastes = {"one\r\n\x1b[A\x1b", "two", ""};
+  for (size_t split = 0; split <= bytes.size(); ++split) {
+    const Decoded d = decode_split(bytes, split);
+    ASSERT_EQ(d.keys, keys) << "split at " << split;
+    ASSERT_EQ(d.pastes, pastes) << "split at " << split;
+  }
+}
+
+TEST(KeyDecoder, APasteWaitsForItsEndAndOneThatNeverEndsIsTyped) {
+  KeyDecoder d;
+  EXPECT_TRUE(d.feed("\x1b[200~ab\x1b[20").empty());
+  EXPECT_TRUE(d.in_paste());
+  EXPECT_TRUE(d.has_partial());
+  // Silence: what came of the paste is typed, as without bracketed paste.
+  EXPECT_EQ(describe(d.flush()), describe({ch('a'), ch('b')}));
+  EXPECT_FALSE(d.in_paste());
+  EXPECT_FALSE(d.has_partial());
+  EXPECT_FALSE(d.take_paste());
+}
+
+TEST(KeyDecoder, APasteAfterAnOverlongSequenceIsTypedWholeWhenItNeverEnds) {
+  const std::string bytes = "\x1b[" + std::string(70, '&') + "\x1b[200~%%0~";
+  const std::string typed = describe({ch('%'), ch('%'), ch('0'), ch('~')});
+  for (size_t split = 0; split <= bytes.size(); ++split) {
+    const Decoded d = decode_split(bytes, split);
+    ASSERT_EQ(d.keys, typed) << "split at " << split;
+    ASSERT_TRUE(d.pastes.empty()) << "split at " << split;
+  }
+}
+
+TEST(KeyDecoder, AHugePasteKeepsItsFirstBytesOnly) {
+  KeyDecoder d;
+  const std::string text(KeyDecoder::kMaxPaste + 100, 'x');
+  EXPECT_EQ(describe(d.feed("\x1b[200~" + text + "\x1b[201~z")),
+            describe({platform::kPasteKey, ch('z')}));
+  EXPECT_EQ(d.take_paste(), std::string(KeyDecoder::kMaxPaste, 'x'));
+}
+
+}  // namespace

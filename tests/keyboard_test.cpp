@@ -198,3 +198,21 @@ TEST(KeyScript, WaitIsOneLookThatFindsNoKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyboardQueue, EachPasteKeyKeepsItsOwnTextWhileQueuedAndWhenPassedOver) {
+  ScriptKeySource source("<Paste>one</Paste>x<Paste>two</Paste><Paste>three</Paste>");
+  Keyboard kb = editor_keyboard(source);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(kb.take_one());  // all queued before any is read
+  EXPECT_FALSE(kb.take_paste());
+  EXPECT_EQ(kb.read_key(), std::string("\0\xff", 2));
+  EXPECT_EQ(kb.take_paste(), "one");
+  EXPECT_FALSE(kb.take_paste());  // taken once
+  EXPECT_EQ(kb.read_key(), "x");
+  EXPECT_EQ(kb.read_key(), std::string("\0\xff", 2));  // a reader passes this one over
+  EXPECT_EQ(kb.read_key(), std::string("\0\xff", 2));
+  EXPECT_EQ(kb.take_paste(), "three");
+}
+
+}  // namespace

@@ -20,8 +20,8 @@ namespace {
 // headers, so it can never lead back up.
 const std::map<std::string, int>& layers() {
   static const std::map<std::string, int> kLayers = {
-      {"platform", 0}, {"window", 1},     {"editor", 2},  {"help", 3},     {"draw", 4},
-      {"files", 4},    {"programmer", 4}, {"program", 5}, {"main.cpp", 6},
+      {"platform", 0}, {"window", 1},     {"editor", 2}, {"help", 3},    {"draw", 4},
+      {"files", 4},    {"programmer", 4}, {"blocks", 4}, {"program", 5}, {"main.cpp", 6},
   };
   return kLayers;
 }

@@ -73,6 +73,19 @@ TEST(PresetsPath, ProgramDirectoryOrThePerUserFolder) {
   EXPECT_EQ(locate_presets_file(no_home.services, 5, ""), "PRESETS.VR");
 }
 
+// A run that only reads the presets finds the same path and makes no folder for it.
+TEST(PresetsPath, FindingMakesNothing) {
+  Located missing;
+  missing.services.program = missing.dir.path() / "gone" / "vistrel";
+  const PresetsLocation found = find_presets_file(missing.services, 5, missing.config().string());
+  EXPECT_EQ(found.path, (missing.config() / "vistrel" / "PRESETS.VR").string());
+  EXPECT_EQ(found.folder, (missing.config() / "vistrel").string());
+  EXPECT_FALSE(fs::exists(missing.config()));
+  EXPECT_EQ(missing.locate(), found.path);
+  Located beside;
+  EXPECT_EQ(find_presets_file(beside.services, 5, beside.config().string()).folder, "");
+}
+
 TEST(PresetsPath, ReadOnlyProgramDirectory) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   Located read_only;

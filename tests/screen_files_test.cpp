@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "harness.h"
+#include "program/program.h"
 
 namespace {
 
@@ -265,11 +266,52 @@ TEST(StartUpLoad, MissingNameShowsTheMessageOverABlankPage) {
   EXPECT_EQ(f.session.screen_row(22), padded(""));
 }
 
-TEST(StartUpLoad, ANameOverTwelveCharactersIsAskedFor) {
+// Only a typed name is held to 12 characters: one from the command line is the system's own.
+TEST(StartUpLoad, ANameOfAnyLengthIsLoaded) {
+  TempDir outside;
+  const fs::path deep = outside.path() / std::string(100, 'd') / std::string(120, 'n');
+  fs::create_directories(deep.parent_path());
+  write_file(deep, "deep\r\n");
   FileSession f({"much-too-long.scr"});
-  write_file(f.file("short.scr"), "short\r\n");
-  f.run("short.scr<Enter>");
-  EXPECT_EQ(f.session.grid_row(1), padded("short"));
+  write_file(f.file("much-too-long.scr"), "long name\r\n");
+  f.run("");
+  EXPECT_EQ(f.session.grid_row(1), padded("long name"));
+  EXPECT_EQ(f.session.screen_row(25), kEditorLabels);  // no name was asked for
+  FileSession g({deep.string()});
+  g.run("");
+  EXPECT_EQ(g.session.grid_row(1), padded("deep"));
+  EXPECT_TRUE(g.row22_at_pause.empty());
+}
+
+// A file read as UTF-8 is written back as UTF-8 under its name; any other name is a new file.
+TEST(Utf8Files, SavedInTheFormatTheyWereLoadedIn) {
+  const std::string diagram = "╔══╗\n║ab║\n╚══╝\n";
+  FileSession f;
+  write_file(f.file("d.txt"), diagram);
+  f.run(
+      "<F2><F3>d.txt<Enter><F2><F2>d.txt<Enter><F2><F2>copy.scr<Enter><Down>x"
+      "<F2><F2>d.txt<Enter>");
+  EXPECT_EQ(f.session.grid_row(1), padded("\xC9\xCD\xCD\xBB"));
+  EXPECT_EQ(read_file(f.file("copy.scr")), saved_page({"\xC9\xCD\xCD\xBB",
+                                                       "\xBA"
+                                                       "ab\xBA",
+                                                       "\xC8\xCD\xCD\xBC"}));
+  // Saved under another name in between, d.txt still takes its own format.
+  EXPECT_EQ(read_file(f.file("d.txt")), "╔══╗\nxab║\n╚══╝\n");
+
+  FileSession crlf;
+  write_file(crlf.file("w.txt"), "│é│\r\n");
+  crlf.run("<F2><F3>w.txt<Enter><F2><F2>w.txt<Enter>");
+  EXPECT_EQ(read_file(crlf.file("w.txt")), "│é│\r\n");
+}
+
+TEST(Utf8Files, WithTheUtf8OptionNewFilesAreUtf8WithLf) {
+  FileSession f;
+  program::write_new_files_in_utf8(f.session.app());
+  write_file(f.file("old.scr"), "\xC9\xCD\xBB\r\n");
+  f.run("<F2><F3>old.scr<Enter><F2><F2>new.txt<Enter><F2><F2>old.scr<Enter>");
+  EXPECT_EQ(read_file(f.file("new.txt")), "╔═╗\n");
+  EXPECT_EQ(read_file(f.file("old.scr")), saved_page({"\xC9\xCD\xBB"}));  // stays code page 437
 }
 
 TEST(ExitSave, AnswersLeadIntoTheSave) {

@@ -27,7 +27,7 @@ namespace {
 
 using testing_support::VtScreen;
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 20000;  // generous: a loaded machine running sanitized builds is slow
 
 const std::string kSoftKeys =
     "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
@@ -424,6 +424,15 @@ TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
   EXPECT_EQ(again.screen().cursor_col(), 1);
 }
 
+// "--" ends the options, so a file whose name starts with a dash opens like any other.
+TEST(Terminal, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "-x", std::ios::binary) << "dash x\r\n";
+  Program p({"--", "-x"}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "dash x "); })) << p.screen().row_text(1);
+}
+
 TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
   testing_support::TempDir dir;
   Program p({"gone.scr"}, dir.path().string());
@@ -445,7 +454,11 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
   for (int i = 1; i <= 30; ++i) {
     std::ofstream(dir.path() / ("entry-" + std::to_string(100 + i) + ".txt")) << "x";
   }
-  for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{40, 100}}) {
+  for (const auto& size : {std::pair{25, 80}, std::pair{40, 100}}) {
+    // Plain variables, not a structured binding: the lambdas below capture them, which
+    // clang accepts only from version 16 on.
+    const int rows = size.first;
+    const int cols = size.second;
     Program p("xterm-256color", rows, cols, {}, dir.path().string());
     VtScreen& vt = p.screen();
     vt.feed("earlier shell output\r\n");
@@ -530,10 +543,14 @@ TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
   ASSERT_TRUE(started_up(p));
   VtScreen& vt = p.screen();
   p.send("Hello\r  World\x1bOS");  // the page, then F4
-  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(5, 5, 23) == "Number Lines (y/n):"; }))
-      << vt.row_text(5);
-  EXPECT_EQ(vt.row_text(25),
-            "1Help   2Preset 3       4       5       6       7       8       9       10Main  ");
+  // One frame may reach the terminal in more than one read: wait for its last row as well.
+  const std::string mode_keys =
+      "1Help   2Preset 3       4       5       6       7       8       9       10Main  ";
+  ASSERT_TRUE(p.wait_for([&] {
+    return vt.row_text(5, 5, 23) == "Number Lines (y/n):" && vt.row_text(25) == mode_keys;
+  })) << vt.row_text(5)
+      << "\n"
+      << vt.row_text(25);
   p.send("y\r100\r10\ry\rPut(^,1,\r)\r0\ry\ry\r");
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(21, 31, 39) == "Filename:"; }))
       << vt.row_text(21);
@@ -711,4 +728,53 @@ TEST(Terminal, KeysTypedWhileTheWindowIsTooSmallChangeNothing) {
   EXPECT_EQ(vt.cursor_col(), 1);
   p.send("y");
   ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "y "); })) << vt.row_text(2);
+}
+
+TEST(Terminal, BracketedPasteOfThreeLinesIsPlacedFromTheCursorAndUndoneAtOnce) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  EXPECT_NE(p.output().find("\x1b[?2004h"), std::string::npos);
+  p.send(
+      "\x1b[C\x1b[C\x1b[200~one\r\n\x1b[Atwo\rth\xe2\x95\x90"
+      "ee\x1b[201~!");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "  th═ee! "); })) << vt.row_text(3);
+  // The pasted Esc [ A is text, never the Up key; its Esc, a control character, is dropped.
+  EXPECT_TRUE(p.row_starts(1, "  one "));
+  EXPECT_TRUE(p.row_starts(2, "  [Atwo ")) << vt.row_text(2);
+  EXPECT_EQ(vt.cursor_row(), 3);
+  EXPECT_EQ(vt.cursor_col(), 9);
+  p.send("\x1bz\x1bz");  // Alt+Z: the "!", then the whole paste
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(3) == std::string(80, ' '); })) << vt.row_text(3);
+  EXPECT_EQ(vt.row_text(1), std::string(80, ' '));
+  EXPECT_EQ(vt.cursor_col(), 3);
+  p.send("\x1b[21~y\r");
+  ASSERT_TRUE(p.wait_exit().has_value());
+  EXPECT_NE(p.output().find("\x1b[?2004l"), std::string::npos);
+}
+
+TEST(Terminal, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
+  testing_support::TempDir state;
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  Program p;
+  unsetenv("XDG_STATE_HOME");
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  // "Hi" and "═" on the next row; Alt+B on H, Alt+B on the cell below i, then F6.
+  p.send(
+      "Hi\r\xe2\x95\x90\x1b[A\x1b[D\x1b"
+      "b\x1b[B\x1b[C\x1b"
+      "b");
+  ASSERT_TRUE(p.wait_for([&] { return vt.cell(2, 2).attrs.reverse; }));
+  EXPECT_TRUE(vt.cell(1, 1).attrs.reverse);
+  EXPECT_FALSE(vt.cell(1, 3).attrs.reverse);
+  p.send("\x1b[17~");
+  ASSERT_TRUE(p.wait_for([&] { return !vt.other_commands().empty(); }));
+  EXPECT_EQ(vt.other_commands().back(), "52;c;SGkK4pWQIAo=");  // "Hi\n═ \n"
+  EXPECT_NE(p.output().find("\x1b]52;c;SGkK4pWQIAo=\x1b\\"), std::string::npos);
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
+  EXPECT_FALSE(vt.cell(1, 1).attrs.reverse);
+  std::ifstream in(state.path() / "vistrel" / "clip.txt", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, "Hi\n═ \n");
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/utf8.h"
@@ -21,6 +22,8 @@ class VtScreen {
     callbacks_.settermprop = &VtScreen::on_prop;
     callbacks_.bell = &VtScreen::on_bell;
     vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    fallbacks_.osc = &VtScreen::on_osc;
+    vterm_screen_set_unrecognised_fallbacks(screen_, &fallbacks_, this);
     vterm_screen_reset(screen_, 1);
   }
   ~VtScreen() { vterm_free(vt_); }
@@ -63,6 +66,8 @@ class VtScreen {
   bool cursor_blink() const { return cursor_blink_; }
   bool alt_screen() const { return alt_screen_; }
   int bells() const { return bells_; }
+  // The operating system commands the terminal itself does not act on, as sent (OSC 52 ...).
+  const std::vector<std::string>& other_commands() const { return other_commands_; }
 
  private:
   VTermPos cursor() const {
@@ -90,6 +95,10 @@ class VtScreen {
     }
     return 1;
   }
+  static int on_osc(const char* command, size_t length, void* user) {
+    static_cast<VtScreen*>(user)->other_commands_.emplace_back(command, length);
+    return 1;
+  }
   static int on_bell(void* user) {
     ++static_cast<VtScreen*>(user)->bells_;
     return 1;
@@ -98,6 +107,8 @@ class VtScreen {
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};
+  VTermParserCallbacks fallbacks_{};
+  std::vector<std::string> other_commands_;
   int rows_;
   int cols_;
   bool cursor_visible_ = true;

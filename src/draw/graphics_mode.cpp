@@ -10,6 +10,7 @@
 #include "editor/bindings.h"
 #include "editor/editing_keys.h"
 #include "editor/modes.h"
+#include "editor/undo.h"
 #include "platform/pc_key.h"
 
 namespace draw {
@@ -23,6 +24,7 @@ template <int Key>
 void type_graphics_character(editor::App& app) {
   app.state.editor.pending_key =
       std::string(1, static_cast<char>(app.state.graphics.character(Key)));
+  editor::keep_run_open(app);  // the character joins the typing run when the main loop types it
 }
 
 // Puts the ten characters of the current set on the soft-key line.

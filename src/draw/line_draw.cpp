@@ -2,6 +2,7 @@
 #include "draw/line_draw.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "draw/boxes.h"
@@ -11,6 +12,7 @@
 #include "editor/bindings.h"
 #include "editor/editing_keys.h"
 #include "editor/modes.h"
+#include "editor/undo.h"
 #include "help/help_pages.h"
 #include "platform/pc_key.h"
 
@@ -62,6 +64,7 @@ void toggle_line_type(editor::App& app) {
   LineDrawState& line = app.state.drawing.line_draw;
   line.double_lines = !line.double_lines;  // a line may change type in mid-course
   app.console.display().set_key_label(2, line.line_type_label());
+  editor::keep_run_open(app);  // and stays one stroke
 }
 
 void toggle_pen(editor::App& app) {
@@ -94,6 +97,21 @@ void start_mode(editor::App& app) {
   app.state.editor.leave_mode = false;
 }
 
+// Alt+Z and Alt+Y undo and redo here as in the editor. A line drawn on from the cursor undo or
+// redo leaves starts afresh, with a straight piece.
+void undo_key(editor::App& app, const std::string& key) {
+  if (key.size() != 2 || key[0] != '\0') return;
+  const auto code = static_cast<uint8_t>(key[1]);
+  if (code == editor::kUndoCode) {
+    editor::undo(app);
+  } else if (code == editor::kRedoCode) {
+    editor::redo(app);
+  } else {
+    return;
+  }
+  app.state.drawing.line_draw.last_direction = Direction::kNone;
+}
+
 }  // namespace
 
 void line_draw_mode(editor::App& app) {
@@ -102,8 +120,11 @@ void line_draw_mode(editor::App& app) {
     editor::bind_handlers(app, kLineDrawKeys);
     app.console.run_pending();
     if (app.state.editor.leave_mode) break;
-    // Keys no slot takes are read and thrown away: nothing is typed in this mode.
-    if (app.console.read_key().empty()) app.console.idle();
+    // Keys no slot takes are read and thrown away, but for undo and redo: nothing is typed in
+    // this mode.
+    const std::string key = app.console.read_key();
+    if (key.empty()) app.console.idle();
+    undo_key(app, key);
   }
   // Until the main loop's soft-key set-up, the arrows only move the cursor again.
   editor::bind_handlers(app, kEditorArrows);

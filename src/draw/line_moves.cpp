@@ -6,6 +6,7 @@
 #include "draw/line_pieces.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
+#include "editor/undo.h"
 
 namespace draw {
 namespace {
@@ -71,6 +72,7 @@ void line_move(editor::App& app, Direction move) {
     ed.pending_key = std::string(1, static_cast<char>(*line.line_characters()[part]));
     editor::place(app);
     line.last_direction = move;
+    editor::continue_run(app, editor::StepRun::kStroke);  // pen down to pen up is one step
   }
   // The pending key is empty now, so the move's Place only brings the cursor to the new cell.
   cursor_step(app, move);

@@ -2,6 +2,7 @@
 #include "editor/bindings.h"
 
 #include "editor/app.h"
+#include "editor/undo.h"
 
 namespace editor {
 
@@ -18,7 +19,11 @@ void bind_handlers(App& app, std::span<const Binding> table) {
   platform::Keyboard& keyboard = app.console.keyboard();
   for (const Binding& b : table) {
     void (*command)(App&) = b.command;
-    keyboard.bind(b.slot, [&app, command] { command(app); });
+    // Each run of a command ends with its record in the undo history.
+    keyboard.bind(b.slot, [&app, command] {
+      command(app);
+      record_step(app);
+    });
   }
 }
 

@@ -19,7 +19,8 @@ struct Binding {
 
 // Defines the user keys of the table, enables every slot in it and binds its command.
 void apply_bindings(App& app, std::span<const Binding> table);
-// Binds the commands of the table only; which slots are enabled and their keys stay.
+// Binds the commands of the table only; which slots are enabled and their keys stay. Every
+// command bound records its step in the undo history when it has run.
 void bind_handlers(App& app, std::span<const Binding> table);
 
 }  // namespace editor

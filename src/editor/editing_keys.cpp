@@ -2,6 +2,7 @@
 #include "editor/editing_keys.h"
 
 #include "editor/app.h"
+#include "editor/undo.h"
 
 namespace editor {
 namespace {
@@ -101,6 +102,7 @@ void tab(App& app) {
 void type_character(App& app) {
   place(app);
   step_right(app.state.editor);
+  continue_run(app, StepRun::kTyping);  // typed characters up to the next command are one step
 }
 
 void insert_character(App& app) {

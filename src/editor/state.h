@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "blocks/block_state.h"
 #include "draw/drawing_state.h"
 #include "draw/graphics_state.h"
 #include "draw/special_box_state.h"
 #include "editor/grid.h"
+#include "editor/undo_history.h"
 #include "files/files_state.h"
 #include "programmer/programmer_state.h"
 #include "window/text_line.h"
@@ -17,6 +19,8 @@ namespace editor {
 
 struct State {
   EditorState editor;
+  UndoHistory undo;
+  blocks::BlockState blocks;
   draw::DrawingState drawing;
   draw::GraphicsState graphics;
   draw::SpecialBoxScreenState special_box_screen;

@@ -7,6 +7,7 @@
 #include "editor/modes.h"
 #include "editor/restart.h"
 #include "files/screen_format.h"
+#include "files/utf8_screen.h"
 #include "platform/cp437.h"
 #include "window/file_message.h"
 #include "window/prompt_box.h"
@@ -34,6 +35,12 @@ void show_file_message(editor::App& app, std::string_view message) {
   window::show_file_message(app.console, app.services(), message, kMessageRow);
 }
 
+// A name this run has loaded or saved keeps the format it had; any other name is a new file.
+ScreenFileFormat format_for(const FilesState& fs, const std::string& path) {
+  const auto known = fs.known_formats.find(path);
+  return known == fs.known_formats.end() ? fs.new_file_format : known->second;
+}
+
 }  // namespace
 
 void save_screen(editor::App& app) {
@@ -52,8 +59,10 @@ void save_screen(editor::App& app) {
     if (name.size() > window::kLongestTypedName) continue;
     window::show_status_word(app.console, kMessageRow, "Saving  ");
     // The name was typed in code page 437; the file system knows names in UTF-8.
+    const std::string path = platform::cp437_to_utf8(name);
+    const ScreenFileFormat format = format_for(app.state.files, path);
     const platform::FileResult result =
-        app.services().save_file(platform::cp437_to_utf8(name), encode_screen(ed.screen));
+        app.services().save_file(path, write_screen_file(ed.screen, format));
     if (!result.ok) {
       // A failed save never ends the program: the page would be lost.
       show_file_message(app, "Can't save: " + result.reason);
@@ -61,6 +70,7 @@ void save_screen(editor::App& app) {
       return_to_editor(app, false);
       return;
     }
+    app.state.files.known_formats[path] = format;
     if (ed.exit_after_save) {
       display.clear();
       throw editor::ProgramEnd{};
@@ -88,11 +98,9 @@ void load_screen(editor::App& app) {
       app.console.input_text("Filename:", name);
     }
     display.set_colours(7, 0);
-    if (name.size() > window::kLongestTypedName) {
-      // A name from the command line that is too long is not loaded: the name is asked for.
-      fs.start_up_name_mode = false;
-      continue;
-    }
+    // A typed name has at most 12 characters; one from the command line is taken whatever its
+    // length, as the file system allows it.
+    if (!fs.start_up_name_mode && name.size() > window::kLongestTypedName) continue;
     if (name.empty()) {
       return_to_editor(app, true);
       return;
@@ -111,15 +119,16 @@ void load_screen(editor::App& app) {
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
     std::string bytes;
-    // Of each line, the 80 characters a row takes and the carriage return that may end it.
+    // Of each line, the 80 characters a row takes, in UTF-8 or as bytes, and the carriage
+    // return that may end it.
     const platform::FileResult result =
-        app.services().read_file(path, bytes, editor::kPageRows, editor::kPageCols + 1);
+        app.services().read_file(path, bytes, editor::kPageRows, kLongestLineBytes);
     if (!result.ok) {
       show_file_message(app, "Can't read: " + result.reason);
       return_to_editor(app, true);
       return;
     }
-    decode_screen(bytes, ed.screen);
+    fs.known_formats[path] = read_screen_file(bytes, ed.screen, fs.new_file_format);
     return_to_editor(app, true);
     return;
   }

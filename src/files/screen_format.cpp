@@ -1,6 +1,10 @@
 // Encoding the page as a screen file and decoding any text file into the page.
 #include "files/screen_format.h"
 
+#include <algorithm>
+
+#include "files/utf8_screen.h"
+
 namespace files {
 
 std::string encode_screen(const editor::Grid& grid) {
@@ -51,6 +55,30 @@ void decode_screen(std::string_view bytes, editor::Grid& grid) {
       grid.set(r, c, i < line.size() ? static_cast<uint8_t>(line[i]) : editor::kBlank);
     }
   }
+}
+
+ScreenFileFormat read_screen_file(std::string_view bytes, editor::Grid& grid,
+                                  const ScreenFileFormat& new_file_format) {
+  // A file of exactly the shape a code page 437 save gives, with bytes past ASCII in it, is
+  // what this program saved in code page 437: such a file never is a UTF-8 file that would
+  // have lines of fewer than 80 characters, so it always loads as it was saved.
+  const bool saved_in_cp437 =
+      is_saved_page(bytes) && std::any_of(bytes.begin(), bytes.end(),
+                                          [](char b) { return static_cast<uint8_t>(b) >= 0x80; });
+  const bool ascii_is_utf8 = new_file_format.text.encoding == platform::Encoding::kUtf8;
+  if (!saved_in_cp437) {
+    if (std::optional<Utf8ScreenText> text = read_utf8_screen(bytes, ascii_is_utf8)) {
+      decode_screen(text->screen_file, grid);
+      return text->format;
+    }
+  }
+  decode_screen(bytes, grid);
+  return kCp437ScreenFile;
+}
+
+std::string write_screen_file(const editor::Grid& grid, const ScreenFileFormat& format) {
+  if (format.text.encoding == platform::Encoding::kUtf8) return encode_utf8_screen(grid, format);
+  return encode_screen(grid);
 }
 
 }  // namespace files

@@ -1,10 +1,12 @@
-// The screen file format: the page as 24 lines of exactly 80 bytes, each ended by CR LF.
+// The screen file format: the page as 24 lines of exactly 80 bytes, each ended by CR LF, and
+// the choice between it and a UTF-8 screen file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "editor/grid.h"
+#include "files/files_state.h"
 
 namespace files {
 
@@ -17,5 +19,18 @@ std::string encode_screen(const editor::Grid& grid);
 // CR LF or LF alone), each cut at 80 or padded with blanks; missing rows blank. Every other
 // byte is kept exactly. The border of the grid is not touched.
 void decode_screen(std::string_view bytes, editor::Grid& grid);
+
+// Fills page rows 1 to 24 from a screen file in either format and says which it had. A file
+// read_utf8_screen takes as UTF-8 is turned into code page 437 first; anything else is read as
+// bytes by decode_screen. A file of ASCII characters alone is both: it takes the format new files
+// get, and in UTF-8 keeps its own line ends. A file of exactly the saved shape above that holds
+// bytes past ASCII is always code page 437: it is what a save in code page 437 writes, while a
+// UTF-8 file of that shape would have lines of fewer than 80 characters.
+ScreenFileFormat read_screen_file(std::string_view bytes, editor::Grid& grid,
+                                  const ScreenFileFormat& new_file_format);
+
+// The page as a screen file in the given format: encode_screen for code page 437, else
+// encode_utf8_screen.
+std::string write_screen_file(const editor::Grid& grid, const ScreenFileFormat& format);
 
 }  // namespace files

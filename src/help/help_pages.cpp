@@ -64,6 +64,16 @@ void line_draw_help(editor::App& app) {
   restore(app, {{1, 5}, {10, platform::kSlotCount}});
 }
 
+void block_help(editor::App& app) {
+  platform::Display& display = app.console.display();
+  display.clear();
+  editor::disable_slots(app.console.keyboard(), editor::kAllSlots);
+  display.locate(1, 1, false);
+  draw_page(app, kBlockHelpPage);
+  window::wait_to_return(app.console);
+  restore(app, {{1, 6}, {10, 14}});
+}
+
 void graphics_mode_help(editor::App& app) {
   platform::Display& display = app.console.display();
   auto show_page = [&app, &display] {

@@ -18,6 +18,10 @@ void file_help(editor::App& app);
 // F1 in line draw mode: the page on a cleared screen; afterwards the mode's slots 1 to 5 and
 // 10 to 25 are enabled again, so F6 to F9 stay off, and its labels are shown.
 void line_draw_help(editor::App& app);
+// F1 in block mode: the page on a cleared screen; afterwards the mode's slots 1 to 6 and 10 to
+// 14 (its function keys and the arrows that carry a block) are enabled again and its labels
+// are shown. The caller shows its block over the page again.
+void block_help(editor::App& app);
 // Alt+H in graphics mode: the page on a cleared screen, the labels of the current set staying
 // on the soft-key line; afterwards slots 1 to 22 are enabled again. Slots 23 to 25 stay enabled
 // throughout, so their keys act during the wait instead of ending it.

@@ -1,4 +1,4 @@
-// The fixed pages: the seven help pages, the two opening pages and the DOS version notice.
+// The fixed pages: the eight help pages, the two opening pages and the DOS version notice.
 #pragma once
 
 #include <span>
@@ -17,6 +17,7 @@ extern const Page kMainHelpPage2;
 extern const Page kFileHelpPage;
 extern const Page kGraphicsHelpPage;
 extern const Page kLineDrawHelpPage;
+extern const Page kBlockHelpPage;
 extern const Page kProgrammersHelpPage1;
 extern const Page kProgrammersHelpPage2;
 extern const Page kProgrammersHelpPage3;

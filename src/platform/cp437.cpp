@@ -64,20 +64,23 @@ char32_t cp437_to_unicode(uint8_t b) {
   return kToUnicode[b];
 }
 
-std::optional<uint8_t> unicode_to_cp437(char32_t c) {
+std::optional<uint8_t> cp437_byte(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
   for (size_t i = 1; i < 256; ++i) {
     if (i >= 0x20 && i < 0x7F) continue;
     if (kToUnicode[i] == c) return static_cast<uint8_t>(i);
   }
+  return std::nullopt;
+}
+
+std::optional<uint8_t> unicode_to_cp437(char32_t c) {
+  if (auto byte = cp437_byte(c)) return byte;
   // Look-alikes a keyboard or a paste commonly gives for CP437 glyphs.
   switch (c) {
     case 0x03B2:
       return 0xE1;  // beta as sharp s
     case 0x2211:
       return 0xE4;  // n-ary sum as Sigma
-    case 0x00B5:
-      return 0xE6;
     case 0x2205:
       return 0xED;  // empty set as phi
     case 0x2208:

@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr char kEsc = '\x1b';
+constexpr std::string_view kPasteStart = "\x1b[200~";
+constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // One decoding step: how many bytes it used and the key they make, if any (none when the bytes
 // were a sequence that is no key, or a character code page 437 cannot show).
@@ -354,9 +356,48 @@ Result parse_one(std::string_view s, bool final) {
 
 }  // namespace
 
+// The bytes of a paste up to its end marker go into its text; an end marker that may still be
+// coming whole is kept for the next bytes. Returns the bytes used.
+size_t KeyDecoder::take_paste_bytes(std::string_view s, std::vector<PcKey>& keys) {
+  const size_t end = s.find(kPasteEnd);
+  size_t text_length = end == std::string_view::npos ? s.size() : end;
+  if (end == std::string_view::npos) {
+    for (size_t kept = std::min(s.size(), kPasteEnd.size() - 1); kept > 0; --kept) {
+      if (kPasteEnd.substr(0, kept) == s.substr(s.size() - kept)) {
+        text_length = s.size() - kept;
+        break;
+      }
+    }
+  }
+  const size_t room = kMaxPaste - paste_.size();
+  paste_.append(s.substr(0, std::min(text_length, room)));
+  if (end == std::string_view::npos) return text_length;
+  end_paste(keys);
+  return end + kPasteEnd.size();
+}
+
+void KeyDecoder::end_paste(std::vector<PcKey>& keys) {
+  pastes_.push_back(std::move(paste_));
+  paste_.clear();
+  in_paste_ = false;
+  keys.push_back(kPasteKey);
+}
+
+std::optional<std::string> KeyDecoder::take_paste() {
+  if (pastes_.empty()) return std::nullopt;
+  std::string text = std::move(pastes_.front());
+  pastes_.pop_front();
+  return text;
+}
+
 size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<PcKey>& keys) {
   size_t pos = 0;
   while (pos < s.size()) {
+    if (in_paste_) {
+      pos += take_paste_bytes(s.substr(pos), keys);
+      if (in_paste_) break;
+      continue;
+    }
     if (dropping_) {
       // The rest of an over-long sequence: parameter and intermediate bytes, then its final.
       const char c = s[pos];
@@ -366,6 +407,13 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<PcKey>& ke
       }
       dropping_ = false;
       if (is_final(c)) ++pos;
+      continue;
+    }
+    // A whole start marker is only ever held when a flush gives back a paste that did not end:
+    // that text is typed, every byte of it.
+    if (!final && s.substr(pos, kPasteStart.size()) == kPasteStart) {
+      in_paste_ = true;
+      pos += kPasteStart.size();
       continue;
     }
     Result step = parse_one(s.substr(pos), final);
@@ -389,6 +437,11 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<PcKey>& keys) {
 }
 
 void KeyDecoder::flush(std::vector<PcKey>& keys) {
+  if (in_paste_) {
+    pending_.insert(0, paste_);
+    paste_.clear();
+    in_paste_ = false;
+  }
   pending_.erase(0, decode(pending_, true, keys));
   dropping_ = false;  // after a pause, whatever comes is new
 }

@@ -1,6 +1,8 @@
 // Turns the bytes a terminal sends for key presses into PC keys; pure, no I/O.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,17 +20,29 @@ class KeyDecoder {
   KeyDecoder() { pending_.reserve(kMaxRead + kMaxSequence); }
 
   // Decodes every complete key in the bytes held so far plus bytes, appending them to keys.
-  // Nothing is allocated while keys has room and bytes are no longer than kMaxRead.
+  // Nothing is allocated while keys has room, bytes are no longer than kMaxRead and no paste
+  // is under way.
   void feed(std::string_view bytes, std::vector<PcKey>& keys);
-  // True while the bytes held end in an incomplete sequence (a lone Esc included).
-  bool has_partial() const { return !pending_.empty(); }
+  // True while the bytes held end in an incomplete sequence (a lone Esc included), or a paste
+  // has begun and not ended.
+  bool has_partial() const { return !pending_.empty() || in_paste_; }
   // Called when no further byte came in time: a lone Esc becomes the Esc key, Esc and one
-  // introducer become Alt and that character, and any other incomplete sequence is dropped.
+  // introducer become Alt and that character, and any other incomplete sequence is dropped. A
+  // paste whose end has not come is typed: what came of it is decoded as keys, as it would be
+  // from a terminal without bracketed paste, so nothing of it is lost.
   void flush(std::vector<PcKey>& keys);
 
   // The same, returning the keys.
   std::vector<PcKey> feed(std::string_view bytes);
   std::vector<PcKey> flush();
+
+  // Bracketed paste (mode 2004): the bytes between ESC [ 200 ~ and ESC [ 201 ~ are a text, not
+  // keys. Once it has ended, kPasteKey stands where it ended among the keys, and take_paste()
+  // gives the texts in the same order.
+  std::optional<std::string> take_paste();
+  bool in_paste() const { return in_paste_; }
+  // Bytes of one paste that are kept; the rest of a longer one is dropped.
+  static constexpr size_t kMaxPaste = 64 * 1024;
 
   // Longest sequence kept whole; a longer one is no key a terminal sends and is dropped, the
   // bytes still to come of it included.
@@ -39,9 +53,14 @@ class KeyDecoder {
  private:
   // Decodes from the start of s, appending keys; returns how many bytes were used.
   size_t decode(std::string_view s, bool final, std::vector<PcKey>& keys);
+  size_t take_paste_bytes(std::string_view s, std::vector<PcKey>& keys);
+  void end_paste(std::vector<PcKey>& keys);
 
   std::string pending_;
   bool dropping_ = false;  // inside the rest of an over-long sequence
+  bool in_paste_ = false;
+  std::string paste_;               // the paste begun so far
+  std::deque<std::string> pastes_;  // ended pastes not yet taken
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/pc_key.h"
@@ -34,6 +36,12 @@ class KeySource {
   virtual void suspend() {}
   virtual void resume() {}
   virtual void invalidate() {}
+
+  // The text (UTF-8, as the terminal sent it) of the paste whose kPasteKey was handed out last
+  // by next_key(), once; nothing when it has been taken or there was none.
+  virtual std::optional<std::string> take_paste() { return std::nullopt; }
+  // Asks the terminal to put text (UTF-8) on its clipboard; a source without one ignores it.
+  virtual void copy_to_clipboard(std::string_view text) { (void)text; }
 };
 
 // Thrown by a script source when its keys are used up and the program would wait.

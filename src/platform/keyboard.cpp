@@ -38,6 +38,7 @@ bool Keyboard::take_one(bool even_if_pending) {
     pending_slots_ |= 1u << (s - 1);
     return true;
   }
+  if (*key == kPasteKey) paste_texts_.push_back(source_->take_paste().value_or(""));
   queue_.push_back(key->ch);
   if (key->extended()) queue_.push_back(key->code);
   return true;
@@ -66,6 +67,16 @@ std::string Keyboard::pop_key() {
     text += static_cast<char>(queue_.front());
     queue_.pop_front();
   }
+  if (text.size() == 2 && static_cast<uint8_t>(text[1]) == kPasteCode && !paste_texts_.empty()) {
+    read_paste_ = std::move(paste_texts_.front());
+    paste_texts_.pop_front();
+  }
+  return text;
+}
+
+std::optional<std::string> Keyboard::take_paste() {
+  std::optional<std::string> text = std::move(read_paste_);
+  read_paste_.reset();
   return text;
 }
 

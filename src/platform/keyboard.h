@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/check.h"
@@ -69,6 +71,11 @@ class Keyboard {
 
   bool queue_empty() const { return queue_.empty(); }
 
+  // The text of the paste key (0 and kPasteCode) the last read gave, once. Each paste key takes
+  // its text from the source when it joins the queue, so a paste key a reader passes over never
+  // lends its text to a later one.
+  std::optional<std::string> take_paste();
+
  private:
   Slot& at(int slot) {
     VISTREL_CHECK(slot >= 1 && slot <= kSlotCount);
@@ -80,6 +87,8 @@ class Keyboard {
   std::array<Slot, kSlotCount> slots_{};
   uint32_t pending_slots_ = 0;  // bit s - 1 for each pending slot s
   RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
+  std::deque<std::string> paste_texts_;  // of the paste keys in the queue, in order
+  std::optional<std::string> read_paste_;
 };
 
 }  // namespace platform

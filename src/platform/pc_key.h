@@ -30,6 +30,12 @@ struct PcKey {
   bool operator==(const PcKey&) const = default;
 };
 
+// The key a bracketed paste arrives as once its text is complete: an extended code no key of
+// the keyboard has (theirs end at 165) and no scan code, so no trapped slot ever matches it. Its
+// text is taken from the key source (KeySource::take_paste).
+inline constexpr uint8_t kPasteCode = 255;
+inline constexpr PcKey kPasteKey{0, kPasteCode, 0, 0};
+
 enum class NamedKey : uint8_t {
   kF1,
   kF2,

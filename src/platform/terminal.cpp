@@ -10,14 +10,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/clipboard_sequence.h"
 #include "platform/terminal_environment.h"
 
 namespace platform {
 
 Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
                    TerminalSignals& signals)
-    : in_fd_(in_fd), out_fd_(out_fd), modes_(&modes), signals_(&signals), renderer_(caps) {
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      modes_(&modes),
+      signals_(&signals),
+      renderer_(caps),
+      clipboard_(caps.clipboard) {
   keys_.reserve(KeyDecoder::kMaxRead);
   update_size();
 }
@@ -40,14 +47,21 @@ void Terminal::read_input() {
 void Terminal::drop_keys_while_too_small(size_t first_new) {
   if (!renderer_.too_small() || keys_.size() == first_new) return;
   // Nothing of the page can be seen, so nothing may change it: the keys are dropped, and
-  // the bell says so.
+  // the bell says so. A dropped paste takes its text with it.
+  for (size_t i = first_new; i < keys_.size(); ++i) {
+    if (keys_[i] == kPasteKey) decoder_.take_paste();
+  }
   keys_.resize(first_new);
   write_all("\a");
 }
 
+std::chrono::milliseconds Terminal::partial_timeout() const {
+  return decoder_.in_paste() ? kPasteTimeout : kEscTimeout;
+}
+
 void Terminal::flush_if_due() {
   if (!decoder_.has_partial()) return;
-  if (std::chrono::steady_clock::now() - last_input_ < kEscTimeout) return;
+  if (std::chrono::steady_clock::now() - last_input_ < partial_timeout()) return;
   const size_t before = keys_.size();
   decoder_.flush(keys_);
   drop_keys_while_too_small(before);
@@ -61,7 +75,16 @@ std::optional<PcKey> Terminal::next_key() {
     keys_.clear();
     next_key_ = 0;
   }
+  if (k == kPasteKey) handed_paste_ = decoder_.take_paste();
   return k;
+}
+
+std::optional<std::string> Terminal::take_paste() {
+  return std::exchange(handed_paste_, std::nullopt);
+}
+
+void Terminal::copy_to_clipboard(std::string_view text) {
+  if (clipboard_) write_all(clipboard_sequence(text));
 }
 
 void Terminal::present(const Display& display) {
@@ -83,7 +106,7 @@ void Terminal::wait_idle(const Display& display) {
     int timeout_ms = -1;
     if (decoder_.has_partial()) {
       const auto waited = std::chrono::steady_clock::now() - last_input_;
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(kEscTimeout - waited);
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(partial_timeout() - waited);
       timeout_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
     }
     pollfd fds[2] = {{in_fd_, POLLIN, 0}, {signals_->wake_fd(), POLLIN, 0}};
@@ -152,6 +175,7 @@ void Terminal::take_input_back() {
   decoder_ = KeyDecoder{};
   keys_.clear();
   next_key_ = 0;
+  handed_paste_.reset();
   update_size();
 }
 

@@ -41,9 +41,15 @@ class Terminal : public KeySource {
   void suspend() override;
   void resume() override;
   void invalidate() override;
+  // The text of the paste whose key next_key() handed out last.
+  std::optional<std::string> take_paste() override;
+  // Writes the text to the terminal's clipboard (OSC 52), when the terminal knows the sequence.
+  void copy_to_clipboard(std::string_view text) override;
 
   // How long a lone Esc waits for the rest of a sequence.
   static constexpr std::chrono::milliseconds kEscTimeout{25};
+  // How long a paste that has begun waits for more of its bytes before it ends with what came.
+  static constexpr std::chrono::milliseconds kPasteTimeout{1000};
 
  private:
   void read_input();
@@ -54,6 +60,7 @@ class Terminal : public KeySource {
   void give_terminal_back();
   void take_input_back();
   void write_all(std::string_view bytes);
+  std::chrono::milliseconds partial_timeout() const;
 
   int in_fd_;
   int out_fd_;
@@ -63,6 +70,8 @@ class Terminal : public KeySource {
   ScreenRenderer renderer_;
   std::vector<PcKey> keys_;  // decoded and not yet taken, from next_key_ on
   size_t next_key_ = 0;
+  std::optional<std::string> handed_paste_;
+  bool clipboard_ = true;
   std::chrono::steady_clock::time_point last_input_{};
   bool hung_up_ = false;
 };

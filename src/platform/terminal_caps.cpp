@@ -67,6 +67,10 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
     caps.leave_screen.clear();
   }
 
+  // The Linux console is known by its own cursor-type sequence; it would print the text of a
+  // clipboard sequence.
+  const bool console = has_console_cursor_type(e.cnorm) || has_console_cursor_type(e.cvvis);
+  caps.clipboard = !console;
   if (setting.inside_tmux || is(e.ss_block, "\x1b[2 q")) {
     // tmux passes the shape on to the terminal it runs in, whatever TERM names; for the
     // sequence itself, shape 0 is the terminal's own, which Se does not always give back.
@@ -77,7 +81,7 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
     caps.cursor_block = without_padding(e.ss_block);
     caps.cursor_underline = without_padding(e.ss_underline);
     caps.cursor_normal = without_padding(e.se);
-  } else if (has_console_cursor_type(e.cnorm) || has_console_cursor_type(e.cvvis)) {
+  } else if (console) {
     caps.cursor_block = "\x1b[?8c";
     caps.cursor_underline = "\x1b[?2c";
     caps.cursor_normal = "\x1b[?0c";

@@ -23,6 +23,7 @@ struct TerminalCaps {
   // glitch, or no auto margins). Otherwise the position is not relied on.
   bool last_column_waits = true;
   bool synchronized_output = true;  // DEC private mode 2026, ignored by terminals without it
+  bool clipboard = true;  // OSC 52; terminals that do not know it ignore it
   std::string enter_screen = "\x1b[?1049h";  // the alternate screen; both empty without one
   std::string leave_screen = "\x1b[?1049l";
   // The cursor's shape: a steady block and a steady underline, and the terminal's own shape

@@ -4,8 +4,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace platform {
+namespace {
+
+// Bracketed paste: the terminal marks pasted text, so a paste is placed whole, not typed.
+constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
+constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";
+
+}  // namespace
 
 TtyModes::TtyModes(int in_fd, int out_fd, const TerminalCaps& caps)
     : in_fd_(in_fd), out_fd_(out_fd) {
@@ -21,9 +29,11 @@ TtyModes::TtyModes(int in_fd, int out_fd, const TerminalCaps& caps)
   raw_.c_cc[VTIME] = 0;
 
   enter_ = caps.enter_screen + caps.line_set_enable;
+  enter_ += kBracketedPasteOn;
   // The scrolling region the page or a command was given goes too, whenever the program ends,
   // and so does the line-drawing set.
   leave_ = "\x1b[r\x1b[m";
+  leave_ += kBracketedPasteOff;
   if (caps.has_line_set()) leave_ += caps.line_set_off;
   if (caps.synchronized_output) leave_ += "\x1b[?2026l";
   leave_ += caps.cursor_normal;
@@ -66,7 +76,7 @@ void TtyModes::hand_over(int rows) {
 void TtyModes::take_back() {
   if (!ok_ || entered_) return;
   tcsetattr(in_fd_, TCSADRAIN, &raw_);
-  write_string("\x1b[r");
+  write_string("\x1b[r" + std::string(kBracketedPasteOn));
   entered_ = true;
 }
 

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "blocks/block_mode.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
 #include "draw/graphics_mode.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
+#include "editor/paste.h"
+#include "editor/undo.h"
 #include "help/help_pages.h"
+#include "platform/pc_key.h"
 
 namespace program {
 namespace {
@@ -35,8 +39,9 @@ constexpr uint8_t kAltCCode = 46;
 constexpr uint8_t kAltVCode = 47;
 constexpr uint8_t kAltRCode = 19;
 constexpr uint8_t kAltHCode = 35;
+constexpr uint8_t kAltBCode = 48;
 
-constexpr std::array<LoopKey, 9> kExtendedKeys = {{
+constexpr std::array<LoopKey, 13> kExtendedKeys = {{
     {kInsCode, &editor::insert_character},
     {kDelCode, &editor::delete_character},
     {kHomeCode, &draw::mark_single_box},
@@ -46,6 +51,10 @@ constexpr std::array<LoopKey, 9> kExtendedKeys = {{
     {kAltVCode, &draw::centre_page_vertically},
     {kAltRCode, &editor::toggle_ruler},
     {kAltHCode, &graphics_mode_help_key},  // the graphics mode help; nothing in text mode
+    {editor::kUndoCode, &editor::undo},    // Alt+Z
+    {editor::kRedoCode, &editor::redo},    // Alt+Y
+    {kAltBCode, &blocks::block_key},
+    {platform::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
 }};
 
 constexpr uint8_t kEnter = 13;
@@ -54,7 +63,10 @@ constexpr uint8_t kTab = 9;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kDoubleQuote = 34;
 
-void drop_key(editor::App&) {}
+// A double quote is typed as nothing, so a typing run goes on over it.
+void drop_key(editor::App& app) {
+  editor::keep_run_open(app);
+}
 
 constexpr std::array<LoopKey, 4> kCharacterKeys = {{
     {kEnter, &editor::enter},
@@ -87,6 +99,7 @@ bool dispatch_character(editor::App& app, uint8_t ch) {
     // Esc ends graphics mode: back to the soft-key set-up with the text-mode keys.
     ed.pending_key.clear();
     ed.f8_label = std::string(editor::kTextModeLabel);
+    editor::record_step(app);
     return false;
   }
   editor::type_character(app);
@@ -119,9 +132,11 @@ void main_loop(editor::App& app) {
       const auto second = static_cast<uint8_t>(ed.pending_key[1]);
       ed.pending_key.clear();
       if (first == 0) dispatch_extended(app, second);
+      editor::record_step(app);
       continue;
     }
     if (!dispatch_character(app, static_cast<uint8_t>(ed.pending_key[0]))) return;
+    editor::record_step(app);
   }
 }
 

@@ -2,12 +2,15 @@
 #include "program/program.h"
 
 #include <array>
+#include <cstdlib>
 
+#include "blocks/clip_file.h"
 #include "draw/graphics_mode.h"
 #include "editor/app.h"
 #include "editor/bindings.h"
 #include "editor/modes.h"
 #include "editor/restart.h"
+#include "editor/undo.h"
 #include "files/screen_file.h"
 #include "help/opening_screens.h"
 #include "program/main_loop.h"
@@ -41,6 +44,11 @@ void start_up(editor::App& app) {
     display.clear();
   }
   programmer::prepare_presets(app);
+  // A test gives its own block file before it runs the program.
+  if (state.blocks.clip_file.empty()) {
+    state.blocks.clip_file =
+        blocks::clip_file_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  }
 }
 
 void initialise(editor::App& app) {
@@ -54,6 +62,7 @@ void initialise(editor::App& app) {
   state.graphics.current_set = 1;
   draw::fill_graphics_sets(state.graphics);
   state.drawing.box_mark.kind = draw::BoxKind::kNone;
+  state.blocks.corner_marked = false;
   editor::clear_grids(app);
   platform::Display& display = app.console.display();
   display.set_colours(7, 0);
@@ -81,12 +90,20 @@ void soft_key_setup(editor::App& app) {
 
 }  // namespace
 
+void write_new_files_in_utf8(editor::App& app) {
+  app.state.files.new_file_format = files::kUtf8ScreenFile;
+  app.state.programmer.output_format = platform::kUtf8Lf;
+}
+
 int run(editor::App& app) {
   start_up(app);
   editor::RestartPoint point = editor::RestartPoint::kInitialise;
   for (;;) {
     try {
       if (point == editor::RestartPoint::kInitialise) initialise(app);
+      // What the restart changed (F9 clears the page, start-up loads a file) is a step of the
+      // undo history like any command's; the history itself lives on.
+      editor::record_step(app);
       point = editor::RestartPoint::kSoftKeySetup;
       for (;;) {
         soft_key_setup(app);

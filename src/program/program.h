@@ -11,4 +11,8 @@ namespace program {
 // restart point a handler names, until the program ends. Returns the exit status.
 int run(editor::App& app);
 
+// --utf8: screen files under a new name and the Programmer's Interface output are written in
+// UTF-8 with LF instead of code page 437 with CR LF.
+void write_new_files_in_utf8(editor::App& app);
+
 }  // namespace program

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/grid.h"
+#include "platform/text_format.h"
 #include "programmer/output_settings.h"
 
 namespace programmer {
@@ -24,13 +25,17 @@ std::string output_line(const OutputSettings& settings, std::string_view row_tex
 int last_output_row(const OutputSettings& settings, const editor::Grid& grid);
 
 struct FormattedOutput {
-  std::string bytes;         // every line ended by carriage return and line feed
+  std::string bytes;         // every line ended by the format's line end
   int16_t start_number = 0;  // what the settings hold after these lines
   std::string start_text;
 };
 
 // The whole output file for the page, and the start number and text it leaves behind: the
-// start number grows by the increment after every line, with 16-bit wrap-around.
-FormattedOutput format_output(const OutputSettings& settings, const editor::Grid& grid);
+// start number grows by the increment after every line, with 16-bit wrap-around. In code page
+// 437 each line is written as its bytes; in UTF-8 each line's bytes (page text and typed texts
+// alike) as their glyphs, byte 0 as a blank. Either way a page cell holding byte 10 or 13 stays
+// a character of its line, never a line end.
+FormattedOutput format_output(const OutputSettings& settings, const editor::Grid& grid,
+                              const platform::TextFormat& format = platform::kCp437CrLf);
 
 }  // namespace programmer

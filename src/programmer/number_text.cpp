@@ -5,7 +5,11 @@ namespace programmer {
 
 std::string number_text(int16_t value) {
   const int v = value;
-  return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
+  // Appended rather than prepended to a temporary: GCC 12 warns about a restrict overlap in
+  // the inlined insert at -O3 where there is none.
+  std::string text(1, v < 0 ? '-' : ' ');
+  text += std::to_string(v < 0 ? -v : v);
+  return text;
 }
 
 int16_t number_from_text(std::string_view text) {

@@ -12,7 +12,8 @@ namespace programmer {
 void write_formatted_output(editor::App& app) {
   window::show_status_word(app.console, kPromptRow, "Saving  ");
   OutputSettings& settings = app.state.programmer.output;
-  const FormattedOutput output = format_output(settings, app.state.editor.screen);
+  const FormattedOutput output =
+      format_output(settings, app.state.editor.screen, app.state.programmer.output_format);
   // The name was typed in code page 437; the file system knows names in UTF-8.
   const platform::FileResult result =
       app.services().save_file(platform::cp437_to_utf8(settings.output_file_name), output.bytes);

@@ -58,9 +58,9 @@ std::string config_home(const char* xdg_config_home, const char* home) {
   return {};
 }
 
-std::string locate_presets_file(platform::Services& services, int16_t dos_major,
-                                const std::string& config_home) {
-  if (dos_major < 3) return std::string(kPresetsFileName);
+PresetsLocation find_presets_file(platform::Services& services, int16_t dos_major,
+                                  const std::string& config_home) {
+  if (dos_major < 3) return {std::string(kPresetsFileName), {}};
   std::string drive;
   std::string directory;
   if (program_directory(services, drive, directory)) {
@@ -69,13 +69,21 @@ std::string locate_presets_file(platform::Services& services, int16_t dos_major,
     services.file_exists(beside, exists);
     const std::string own = drive.empty() ? directory : drive + ':' + directory;
     // A program installed where its users cannot write keeps their presets elsewhere.
-    if (exists != 0 || access(own.c_str(), W_OK | X_OK) == 0) return beside;
+    if (exists != 0 || access(own.c_str(), W_OK | X_OK) == 0) return {beside, {}};
   }
-  if (config_home.empty()) return std::string(kPresetsFileName);
+  if (config_home.empty()) return {std::string(kPresetsFileName), {}};
   const std::string folder = config_home + "/vistrel";
-  std::error_code ignored;  // a folder that cannot be made shows when a preset is saved
-  std::filesystem::create_directories(folder, ignored);
-  return folder + '/' + std::string(kPresetsFileName);
+  return {folder + '/' + std::string(kPresetsFileName), folder};
+}
+
+std::string locate_presets_file(platform::Services& services, int16_t dos_major,
+                                const std::string& config_home) {
+  const PresetsLocation location = find_presets_file(services, dos_major, config_home);
+  if (!location.folder.empty()) {
+    std::error_code ignored;  // a folder that cannot be made shows when a preset is saved
+    std::filesystem::create_directories(location.folder, ignored);
+  }
+  return location.path;
 }
 
 platform::FileResult read_presets_file(platform::Services& services, const std::string& path,

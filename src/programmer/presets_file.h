@@ -35,6 +35,15 @@ std::string config_home(const char* xdg_config_home, const char* home);
 std::string locate_presets_file(platform::Services& services, int16_t dos_major,
                                 const std::string& config_home);
 
+// The path locate_presets_file decides on, and the folder it would make for it (empty when it
+// makes none), without making anything: for a run that only reads the presets.
+struct PresetsLocation {
+  std::string path;
+  std::string folder;
+};
+PresetsLocation find_presets_file(platform::Services& services, int16_t dos_major,
+                                  const std::string& config_home);
+
 // The whole file into bytes, at least 1770 of them: bytes a short or missing file lacks read as
 // zeros. Fails only when a file that is there cannot be read.
 platform::FileResult read_presets_file(platform::Services& services, const std::string& path,

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/text_format.h"
 #include "programmer/output_settings.h"
 #include "programmer/preset_record.h"
 
@@ -19,6 +20,8 @@ struct PresetsFile {
 struct ProgrammerState {
   OutputSettings output;
   PresetsFile presets;
+  // How the output file is written: code page 437 with CR LF, or UTF-8 with LF (--utf8).
+  platform::TextFormat output_format = platform::kCp437CrLf;
   bool mode_open = false;  // the mode's own keys act only while it runs
 };
 

@@ -104,6 +104,22 @@ std::deque<PcKey> parse_key_script(std::string_view script) {
 }
 
 void ScriptKeySource::add(std::string_view script) {
+  constexpr std::string_view kPaste = "<Paste>";
+  constexpr std::string_view kPasteEnd = "</Paste>";
+  for (;;) {
+    const size_t paste = script.find(kPaste);
+    add_keys(script.substr(0, paste));
+    if (paste == std::string_view::npos) return;
+    const size_t text = paste + kPaste.size();
+    const size_t end = script.find(kPasteEnd, text);
+    if (end == std::string_view::npos) throw std::invalid_argument("unclosed paste in script");
+    pastes_.emplace_back(script.substr(text, end - text));
+    keys_.push_back(kPasteKey);
+    script.remove_prefix(end + kPasteEnd.size());
+  }
+}
+
+void ScriptKeySource::add_keys(std::string_view script) {
   constexpr std::string_view kWait = "<Wait>";
   for (;;) {
     const size_t wait = script.find(kWait);
@@ -118,7 +134,17 @@ std::optional<PcKey> ScriptKeySource::next_key() {
   if (keys_.empty()) return std::nullopt;
   std::optional<PcKey> key = keys_.front();
   keys_.pop_front();
+  if (key == kPasteKey) {
+    handed_paste_ = std::move(pastes_.front());
+    pastes_.pop_front();
+  }
   return key;
+}
+
+std::optional<std::string> ScriptKeySource::take_paste() {
+  std::optional<std::string> text = std::move(handed_paste_);
+  handed_paste_.reset();
+  return text;
 }
 
 void ScriptKeySource::wait_idle(const Display& display) {

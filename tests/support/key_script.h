@@ -3,7 +3,9 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/key_source.h"
 
@@ -18,7 +20,8 @@ namespace test_support {
 std::deque<platform::PcKey> parse_key_script(std::string_view script);
 
 // Plays a script. <Wait> in a script is a person pausing: one look at the keyboard finds no key
-// there, as when the program catches up with the typing.
+// there, as when the program catches up with the typing. <Paste>text</Paste> is a bracketed
+// paste of the text, taken literally (line ends and all): the paste key, with its text.
 class ScriptKeySource : public platform::KeySource {
  public:
   ScriptKeySource() = default;
@@ -35,11 +38,20 @@ class ScriptKeySource : public platform::KeySource {
   void repaint() override { ++repaints_; }
   const std::optional<platform::Display>& presented() const { return presented_; }
   int repaints() const { return repaints_; }
+  std::optional<std::string> take_paste() override;
+  void copy_to_clipboard(std::string_view text) override { clipboard.emplace_back(text); }
+
+  // Every text the program put on the clipboard, in order.
+  std::vector<std::string> clipboard;
 
  private:
+  void add_keys(std::string_view script);
+
   std::deque<std::optional<platform::PcKey>> keys_;  // nullopt: a pause
   std::optional<platform::Display> presented_;
   int repaints_ = 0;
+  std::deque<std::string> pastes_;                   // the texts of the paste keys in keys_
+  std::optional<std::string> handed_paste_;
 };
 
 }  // namespace test_support

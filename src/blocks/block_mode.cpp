@@ -1,0 +1,275 @@
+// Block mode: its labels and slot table, the block shown over the page, the commands and the
+// mode's own key loop inside the Alt+B handler.
+#include "blocks/block_mode.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "blocks/block_cells.h"
+#include "blocks/clip_file.h"
+#include "editor/app.h"
+#include "editor/bindings.h"
+#include "editor/modes.h"
+#include "help/help_pages.h"
+#include "window/file_message.h"
+#include "window/key_wait.h"
+#include "window/prompt_box.h"
+
+namespace blocks {
+namespace {
+
+using editor::kPageCols;
+using editor::kPageRows;
+
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+constexpr int kPromptRow = 21;
+constexpr int kMessageRow = 22;
+constexpr uint8_t kFirstFunctionKeyCode = 59;  // F1 reads as 0 and 59, F10 as 0 and 68
+
+void show_selection_labels(editor::App& app) {
+  editor::set_soft_keys(app.console.display(), {{1, "Help"},
+                                                {2, "Copy"},
+                                                {3, "Move"},
+                                                {4, "Erase"},
+                                                {5, "Fill"},
+                                                {6, "Clip"},
+                                                {10, "Main"}});
+}
+
+void show_carry_labels(editor::App& app) {
+  editor::set_soft_keys(app.console.display(), {{1, "Help"}, {10, "Main"}});
+}
+
+// The page as the grid holds it with the block over it in reverse video: the selection where
+// it lies, or the block carried at its place, cut at the page edges (a block being moved leaves
+// blanks behind). The cursor stands on the block's corner that moves.
+void show_block(editor::App& app) {
+  const BlockState& block = app.state.blocks;
+  const editor::EditorState& ed = app.state.editor;
+  platform::Display& display = app.console.display();
+  const uint8_t page_attribute = display.current_attribute();
+  for (int r = 1; r <= kPageRows; ++r) {
+    std::string row = ed.screen.row_text(r);
+    if (block.carry == Carry::kMove && r >= block.selection.top && r <= block.selection.bottom) {
+      row.replace(static_cast<size_t>(block.selection.left - 1),
+                  static_cast<size_t>(block.selection.width()),
+                  static_cast<size_t>(block.selection.width()), static_cast<char>(editor::kBlank));
+    }
+    display.direct_write(row, r, 1, page_attribute);
+  }
+  if (block.carry == Carry::kNone) {
+    const BlockRect& s = block.selection;
+    display.fill_attribute(s.top, s.left, s.bottom, s.right, platform::kReverseVideo);
+    display.locate(ed.cursor_row, ed.cursor_col, true);
+    return;
+  }
+  const size_t room = static_cast<size_t>(kPageCols - block.carry_col + 1);
+  for (size_t i = 0; i < block.carried.size(); ++i) {
+    const int row = block.carry_row + static_cast<int>(i);
+    if (row > kPageRows) break;
+    display.direct_write(std::string_view(block.carried[i]).substr(0, room), row, block.carry_col,
+                         platform::kReverseVideo);
+  }
+  display.locate(block.carry_row, block.carry_col, true);
+}
+
+// The page back as the grid holds it, and the editor's keys once no key waits.
+void leave_mode(editor::App& app) {
+  app.state.blocks.carry = Carry::kNone;
+  app.state.blocks.carried.clear();
+  editor::redraw(app);
+  editor::end_mode(app);
+}
+
+bool carrying(const editor::App& app) {
+  return app.state.blocks.carry != Carry::kNone;
+}
+
+void start_carry(editor::App& app, Carry carry) {
+  BlockState& block = app.state.blocks;
+  if (carrying(app)) return;
+  block.carry = carry;
+  block.carried = copy_block(app.state.editor.screen, block.selection);
+  block.carry_row = block.selection.top;
+  block.carry_col = block.selection.left;
+  show_carry_labels(app);
+  show_block(app);
+}
+
+void copy_key(editor::App& app) {
+  start_carry(app, Carry::kCopy);
+}
+
+void move_key(editor::App& app) {
+  start_carry(app, Carry::kMove);
+}
+
+// Enter while a block is carried: a moved block leaves blanks, then the block goes where it
+// stands, and the cursor with it.
+void put_down(editor::App& app) {
+  BlockState& block = app.state.blocks;
+  editor::EditorState& ed = app.state.editor;
+  if (block.carry == Carry::kMove) fill_block(ed.screen, block.selection, editor::kBlank);
+  put_block(ed.screen, block.carried, block.carry_row, block.carry_col);
+  ed.cursor_row = block.carry_row;
+  ed.cursor_col = block.carry_col;
+  leave_mode(app);
+}
+
+// The arrows carry the block one cell, wrapping at the page edges as every move does.
+void carry_by(editor::App& app, int rows, int cols) {
+  BlockState& block = app.state.blocks;
+  if (!carrying(app)) return;
+  block.carry_row = static_cast<int16_t>((block.carry_row - 1 + rows + kPageRows) % kPageRows + 1);
+  block.carry_col = static_cast<int16_t>((block.carry_col - 1 + cols + kPageCols) % kPageCols + 1);
+  show_block(app);
+}
+
+void carry_up(editor::App& app) {
+  carry_by(app, -1, 0);
+}
+void carry_left(editor::App& app) {
+  carry_by(app, 0, -1);
+}
+void carry_right(editor::App& app) {
+  carry_by(app, 0, 1);
+}
+void carry_down(editor::App& app) {
+  carry_by(app, 1, 0);
+}
+
+void erase_key(editor::App& app) {
+  if (carrying(app)) return;
+  fill_block(app.state.editor.screen, app.state.blocks.selection, editor::kBlank);
+  leave_mode(app);
+}
+
+// The character a key fills with: any key that types one into the page. In graphics mode the
+// function keys give the characters of their labels. Enter, Tab and Backspace type nothing, a
+// double quote never enters the page, and other extended keys are no character.
+std::optional<uint8_t> fill_character(const editor::App& app, const std::string& key) {
+  if (key.size() == 1) {
+    const auto ch = static_cast<uint8_t>(key[0]);
+    if (ch == 8 || ch == 9 || ch == 13 || ch == '"') return std::nullopt;
+    return ch;
+  }
+  if (!app.state.editor.graphics_mode() || key.size() != 2) return std::nullopt;
+  const int function_key = static_cast<uint8_t>(key[1]) - kFirstFunctionKeyCode + 1;
+  if (function_key < 1 || function_key > 10) return std::nullopt;
+  return app.state.graphics.character(function_key);
+}
+
+// Asks for the fill character in the prompt box; Esc takes the question back, a key that is
+// no character rings the bell and the question stays.
+void fill_key(editor::App& app) {
+  if (carrying(app)) return;
+  platform::Display& display = app.console.display();
+  std::optional<uint8_t> ch;
+  {
+    // The function keys are answers here, not the mode's commands.
+    const editor::SlotsHeldOff quiet(app.console.keyboard(), editor::kAllSlots);
+    window::draw_prompt_box(app.console, kPromptRow);
+    display.write_text("Fill with which key?");
+    display.set_colours(7, 0);
+    for (;;) {
+      const std::string key = window::wait_for_key(app.console);
+      if (key.size() == 1 && key[0] == kEsc) break;
+      ch = fill_character(app, key);
+      if (ch) break;
+      display.write_text("\a");
+    }
+  }
+  if (!ch) {
+    show_block(app);
+    return;
+  }
+  fill_block(app.state.editor.screen, app.state.blocks.selection, *ch);
+  leave_mode(app);
+}
+
+// The block as UTF-8 text to the terminal's clipboard and into the block file. A file that
+// cannot be written is said so in the prompt box; the clipboard has it all the same.
+void clip_key(editor::App& app) {
+  if (carrying(app)) return;
+  const std::string text =
+      block_text(copy_block(app.state.editor.screen, app.state.blocks.selection));
+  app.console.source().copy_to_clipboard(text);
+  const platform::FileResult result =
+      write_clip_file(app.services(), app.state.blocks.clip_file, text);
+  if (!result.ok) {
+    window::draw_prompt_box_rows(app.console, kPromptRow);
+    app.console.display().set_colours(7, 0);
+    window::show_file_message(app.console, app.services(), "Can't save: " + result.reason,
+                              kMessageRow);
+  }
+  leave_mode(app);
+}
+
+void help_key(editor::App& app) {
+  help::block_help(app);
+  show_block(app);
+}
+
+void main_key(editor::App& app) {
+  leave_mode(app);
+}
+
+constexpr std::array<editor::Binding, 11> kBlockKeys = {{
+    {1, 0, 0, &help_key},
+    {2, 0, 0, &copy_key},
+    {3, 0, 0, &move_key},
+    {4, 0, 0, &erase_key},
+    {5, 0, 0, &fill_key},
+    {6, 0, 0, &clip_key},
+    {10, 0, 0, &main_key},
+    {11, 0, 0, &carry_up},
+    {12, 0, 0, &carry_left},
+    {13, 0, 0, &carry_right},
+    {14, 0, 0, &carry_down},
+}};
+
+void block_mode(editor::App& app) {
+  platform::Keyboard& keyboard = app.console.keyboard();
+  // Graphics mode leaves page-changing keys on slots 23 to 25; they stay off while the block
+  // is up and come back as they were.
+  const editor::SlotsHeldOff mode_slots_off(keyboard, editor::kModeSlots);
+  editor::disable_slots(keyboard, editor::kEditorSlots);
+  show_selection_labels(app);
+  editor::apply_bindings(app, kBlockKeys);
+  app.state.editor.leave_mode = false;
+  show_block(app);
+  for (;;) {
+    app.console.run_pending();
+    if (app.state.editor.leave_mode) break;
+    // Keys no slot takes: Enter puts a carried block down, Esc leaves; others do nothing.
+    const std::string key = app.console.read_key();
+    if (key.empty()) {
+      app.console.idle();
+    } else if (key.size() == 1 && key[0] == kEsc) {
+      leave_mode(app);
+    } else if (key.size() == 1 && key[0] == kEnter && carrying(app)) {
+      put_down(app);
+    }
+  }
+}
+
+}  // namespace
+
+void block_key(editor::App& app) {
+  BlockState& block = app.state.blocks;
+  const editor::EditorState& ed = app.state.editor;
+  if (!block.corner_marked) {
+    block.corner_marked = true;
+    block.corner_row = ed.cursor_row;
+    block.corner_col = ed.cursor_col;
+    app.console.display().write_text("\a");  // the corner is not shown; the bell tells
+    return;
+  }
+  block.corner_marked = false;
+  block.selection = rect_between(block.corner_row, block.corner_col, ed.cursor_row, ed.cursor_col);
+  block_mode(app);
+}
+
+}  // namespace blocks

@@ -1,0 +1,17 @@
+// Blocks (Alt+B): a rectangle of the page chosen by two corners, then copied, moved, erased,
+// filled, or sent to the clipboard and the block file.
+#pragma once
+
+namespace editor {
+class App;
+}
+
+namespace blocks {
+
+// The first press marks a corner with the bell. The second selects the block between that
+// corner and the cursor and runs block mode: F2 Copy and F3 Move carry the block with the
+// arrows until Enter puts it down, F4 erases it, F5 fills it with a key, F6 clips it, F1 shows
+// the help, and F10 or Esc leave with nothing done. Each command ends the mode.
+void block_key(editor::App& app);  // Alt+B
+
+}  // namespace blocks

@@ -1,0 +1,46 @@
+// What block mode keeps: the first corner marked, the block selected and the one carried, and
+// the name of the block file Clip writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace blocks {
+
+// A rectangle of page cells, corners included.
+struct BlockRect {
+  int16_t top = 1;
+  int16_t left = 1;
+  int16_t bottom = 1;
+  int16_t right = 1;
+
+  int height() const { return bottom - top + 1; }
+  int width() const { return right - left + 1; }
+  bool contains(int row, int col) const {
+    return row >= top && row <= bottom && col >= left && col <= right;
+  }
+  bool operator==(const BlockRect&) const = default;
+};
+
+enum class Carry : uint8_t { kNone, kCopy, kMove };
+
+struct BlockState {
+  // Alt+B once: the first corner, not shown; Alt+B again selects the block.
+  bool corner_marked = false;
+  int16_t corner_row = 1;
+  int16_t corner_col = 1;
+
+  // While the mode runs: the block selected, and the block carried with the arrows (its rows
+  // of cells, as they were when Copy or Move began) with its top left corner.
+  BlockRect selection;
+  Carry carry = Carry::kNone;
+  std::vector<std::string> carried;
+  int16_t carry_row = 1;
+  int16_t carry_col = 1;
+
+  // $XDG_STATE_HOME/vistrel/clip.txt, found at start-up; empty when there is no such folder.
+  std::string clip_file;
+};
+
+}  // namespace blocks

@@ -1,0 +1,31 @@
+// Finding the block file's place and writing it through the services' safe save.
+#include "blocks/clip_file.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/services.h"
+
+namespace blocks {
+
+std::string clip_file_path(const char* xdg_state_home, const char* home) {
+  std::string folder;
+  if (xdg_state_home != nullptr && xdg_state_home[0] == '/') {
+    folder = xdg_state_home;
+  } else if (home != nullptr && home[0] != '\0') {
+    folder = std::string(home) + "/.local/state";
+  } else {
+    return {};
+  }
+  return folder + "/vistrel/clip.txt";
+}
+
+platform::FileResult write_clip_file(platform::Services& services, const std::string& path,
+                                     std::string_view text) {
+  if (path.empty()) return {false, ENOENT, "no home folder"};
+  std::error_code ignored;  // a folder that cannot be made shows as the save's own failure
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  return services.save_file(path, text);
+}
+
+}  // namespace blocks

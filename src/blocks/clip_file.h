@@ -1,0 +1,23 @@
+// The block file Clip writes: where it lies and writing it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_io.h"
+
+namespace platform {
+class Services;
+}
+
+namespace blocks {
+
+// $XDG_STATE_HOME/vistrel/clip.txt, or ~/.local/state/vistrel/clip.txt when XDG_STATE_HOME is not
+// set or not an absolute path; empty when neither is known.
+std::string clip_file_path(const char* xdg_state_home, const char* home);
+
+// Replaces the block file with text, safely, making its folder when needed.
+platform::FileResult write_clip_file(platform::Services& services, const std::string& path,
+                                     std::string_view text);
+
+}  // namespace blocks

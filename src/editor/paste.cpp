@@ -1,0 +1,71 @@
+// Placing a pasted text cell by cell, and showing the rows it wrote.
+#include "editor/paste.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "editor/app.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace editor {
+namespace {
+
+constexpr int kTabCells = 8;
+
+// The page cell a pasted character goes to, or nothing when it is cut.
+std::optional<uint8_t> pasted_byte(char32_t c) {
+  if (c < 32 || c == 127 || c == '"') return std::nullopt;
+  return platform::unicode_to_cp437(c);
+}
+
+}  // namespace
+
+PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text) {
+  int row = from.row;
+  int col = from.col;
+  size_t at = 0;
+  while (at < text.size()) {
+    const char byte = text[at];
+    if (byte == '\r' || byte == '\n') {
+      at += byte == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+      ++row;
+      col = from.col;
+      continue;
+    }
+    const platform::Utf8Char u = platform::decode_utf8(text.substr(at));
+    at += u.length;
+    if (u.kind != platform::Utf8Char::Kind::kChar) continue;
+    if (u.c == '\t') {
+      col += kTabCells;
+      continue;
+    }
+    const std::optional<uint8_t> cell = pasted_byte(u.c);
+    if (!cell) continue;
+    if (row <= kPageRows && col <= kPageCols) page.set(row, col, *cell);
+    ++col;
+  }
+  return PageCursor{static_cast<int16_t>(std::min(row, kPageRows)),
+                    static_cast<int16_t>(std::min(col, kPageCols))};
+}
+
+void paste(App& app) {
+  std::optional<std::string> text = app.console.keyboard().take_paste();
+  if (!text) return;
+  EditorState& ed = app.state.editor;
+  const PageCursor from{ed.cursor_row, ed.cursor_col};
+  const PageCursor to = place_pasted_text(ed.screen, from, *text);
+  platform::Display& display = app.console.display();
+  for (int r = from.row; r <= to.row; ++r) {
+    for (int c = from.col; c <= kPageCols; ++c) {
+      display.locate(r, c, false);
+      display.write_text(std::string(1, static_cast<char>(ed.screen.at(r, c))));
+    }
+  }
+  ed.cursor_row = to.row;
+  ed.cursor_col = to.col;
+  display.locate(ed.cursor_row, ed.cursor_col, true);
+}
+
+}  // namespace editor

@@ -1,0 +1,71 @@
+// The undo history on the program's page: recording after each command, undo and redo shown.
+#include "editor/undo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/app.h"
+
+namespace editor {
+namespace {
+
+PageCursor cursor_of(const EditorState& ed) {
+  return PageCursor{ed.cursor_row, ed.cursor_col};
+}
+
+// Writes the cells the step changed, each stretch of neighbours in a row at once, and puts the
+// cursor where the step leaves it.
+void show(App& app, const UndoHistory::Applied& applied) {
+  EditorState& ed = app.state.editor;
+  platform::Display& display = app.console.display();
+  const std::vector<UndoHistory::Cell>& cells = applied.cells;
+  std::string text;
+  for (size_t i = 0; i < cells.size();) {
+    const UndoHistory::Cell first = cells[i];
+    text.clear();
+    do {
+      text += static_cast<char>(ed.screen.at(cells[i].row, cells[i].col));
+      ++i;
+    } while (i < cells.size() && cells[i].row == first.row && cells[i].col == cells[i - 1].col + 1);
+    display.locate(first.row, first.col, false);
+    display.write_text(text);
+  }
+  ed.cursor_row = applied.cursor.row;
+  ed.cursor_col = applied.cursor.col;
+  display.locate(ed.cursor_row, ed.cursor_col, true);
+}
+
+void show_or_ring(App& app, const std::optional<UndoHistory::Applied>& applied) {
+  if (applied) {
+    show(app, *applied);
+  } else {
+    app.console.display().write_text("\a");
+  }
+}
+
+}  // namespace
+
+void continue_run(App& app, StepRun run) {
+  app.state.undo.note_run(run);
+}
+
+void keep_run_open(App& app) {
+  app.state.undo.note_keeps_run_open();
+}
+
+void record_step(App& app) {
+  app.state.undo.record(app.state.editor.screen, cursor_of(app.state.editor));
+}
+
+void undo(App& app) {
+  EditorState& ed = app.state.editor;
+  show_or_ring(app, app.state.undo.undo(ed.screen, cursor_of(ed)));
+}
+
+void redo(App& app) {
+  EditorState& ed = app.state.editor;
+  show_or_ring(app, app.state.undo.redo(ed.screen, cursor_of(ed)));
+}
+
+}  // namespace editor

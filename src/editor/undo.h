@@ -1,0 +1,30 @@
+// Undo and redo (Alt+Z, Alt+Y), and the record of a step every command ends with.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/undo_history.h"
+
+namespace editor {
+
+class App;
+
+// The extended codes Alt+Z and Alt+Y read as, after the 0.
+inline constexpr uint8_t kUndoCode = 44;
+inline constexpr uint8_t kRedoCode = 21;
+
+// Said by a command whose changes continue the open run of this kind (typing, a stroke).
+void continue_run(App& app, StepRun run);
+// Said by a command that changes no cell and leaves the open run open.
+void keep_run_open(App& app);
+// Ends the command that ran: what it changed becomes a step of the undo history, or joins the
+// open run. The key tables call it after every command.
+void record_step(App& app);
+
+// Puts back the page cells and the cursor as they were before the last step and shows them;
+// with nothing to undo, the bell.
+void undo(App& app);
+// Does the last step undone again and shows it; with nothing to redo, the bell.
+void redo(App& app);
+
+}  // namespace editor

@@ -1,0 +1,86 @@
+// The undo history: each step keeps the page cells one command changed and the cursor before and
+// after it, never whole pages; the oldest steps go first once the history is full.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "editor/grid.h"
+
+namespace editor {
+
+struct PageCursor {
+  int16_t row = 1;
+  int16_t col = 1;
+  bool operator==(const PageCursor&) const = default;
+};
+
+// Commands whose changes, one after the other, make a single step: a run of typed characters,
+// and a line-draw stroke from pen down to pen up.
+enum class StepRun : uint8_t { kNone, kTyping, kStroke };
+
+class UndoHistory {
+ public:
+  static constexpr size_t kStepLimit = 1000;
+
+  // What the command that runs says about itself before it ends: its changes continue the open
+  // run of this kind instead of starting a step.
+  void note_run(StepRun run) { noted_run_ = run; }
+  // It changes no cell and does not end the open run (a graphics key only hands its character
+  // to the typing; a line type change within a stroke).
+  void note_keeps_run_open() { noted_keep_open_ = true; }
+
+  // Ends a command. The cells of page that differ from the page as the last record left it
+  // become a new step, with the cursor of that record as the cursor before and cursor as the
+  // one after, or join the open run when the command said it continues it. A new step drops the
+  // steps an undo left for redoing. A command that changed nothing ends the open run unless it
+  // continues it or said it keeps it open.
+  void record(const Grid& page, PageCursor cursor);
+
+  // A page cell an undo or redo wrote.
+  struct Cell {
+    int16_t row;
+    int16_t col;
+  };
+  struct Applied {
+    PageCursor cursor;        // where the cursor goes
+    std::vector<Cell> cells;  // the cells written into the page
+  };
+  // Puts the cells of the last step done back as they were before it, or makes the first step
+  // undone again; nothing when there is no such step. Changes to page not yet recorded are
+  // recorded first, with cursor, as a step of their own. The open run ends either way.
+  std::optional<Applied> undo(Grid& page, PageCursor cursor);
+  std::optional<Applied> redo(Grid& page, PageCursor cursor);
+
+  size_t undo_steps() const { return done_; }
+  size_t redo_steps() const { return steps_.size() - done_; }
+  // Bytes the steps take: the step records and the cell bytes they hold.
+  size_t step_bytes() const;
+
+ private:
+  // A step's cells as runs of consecutive grid cells: the first cell's index in two bytes, the
+  // count, then one byte per cell. Each byte is the cell's value on the other side of the step:
+  // before it while the step is done, after it while it is undone, so undo and redo both swap.
+  struct Step {
+    std::vector<uint8_t> runs;
+    PageCursor before;
+    PageCursor after;
+  };
+
+  void start_step(const Grid& page, PageCursor cursor);
+  void extend_open_step(const Grid& page, PageCursor cursor);
+  Applied swap_cells(Grid& page, Step& step);
+
+  Grid recorded_;  // the page as the last record or undo left it
+  PageCursor recorded_cursor_;
+  std::deque<Step> steps_;
+  size_t done_ = 0;  // steps_[0, done_) can be undone, the rest redone
+  StepRun open_run_ = StepRun::kNone;
+  StepRun noted_run_ = StepRun::kNone;
+  bool noted_keep_open_ = false;
+};
+
+}  // namespace editor

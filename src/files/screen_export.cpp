@@ -1,0 +1,75 @@
+// Turning the page into UTF-8 text, ASCII text or an HTML page.
+#include "files/screen_export.h"
+
+#include "files/utf8_screen.h"
+#include "platform/cp437.h"
+
+namespace files {
+namespace {
+
+// The page rows in ASCII, trimmed as every export has them.
+std::string ascii_rows(const editor::Grid& grid) {
+  std::string out;
+  const int rows = last_filled_row(grid);
+  for (int row = 1; row <= rows; ++row) {
+    const int cols = last_filled_column(grid, row);
+    for (int col = 1; col <= cols; ++col) out += ascii_for(grid.at(row, col));
+    out += '\n';
+  }
+  return out;
+}
+
+void put_escaped(std::string& out, std::string_view utf8) {
+  for (char c : utf8) {
+    switch (c) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+}  // namespace
+
+char ascii_for(uint8_t byte) {
+  if (byte == 0) return ' ';
+  if (byte >= 32 && byte <= 126) return static_cast<char>(byte);
+  const char32_t c = platform::cp437_to_unicode(byte);
+  if (c == 0x2500 || c == 0x2550) return '-';
+  if (c == 0x2502 || c == 0x2551) return '|';
+  if (c >= 0x2500 && c <= 0x257F) return '+';  // the rest of the box drawing characters
+  if (c >= 0x2580 && c <= 0x259F) return '#';  // blocks and shades
+  return '?';
+}
+
+std::string export_page(const editor::Grid& grid, ExportFormat format, std::string_view title) {
+  switch (format) {
+    case ExportFormat::kUtf8:
+      return encode_utf8_screen(grid, kUtf8ScreenFile);
+    case ExportFormat::kAscii:
+      return ascii_rows(grid);
+    case ExportFormat::kHtml:
+      break;
+  }
+  std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+  put_escaped(out, title);
+  out +=
+      "</title>\n<style>pre { font-family: monospace; line-height: 1; }</style>\n</head>\n"
+      "<body>\n<pre>\n";
+  put_escaped(out, encode_utf8_screen(grid, kUtf8ScreenFile));
+  out += "</pre>\n</body>\n</html>\n";
+  return out;
+}
+
+}  // namespace files

@@ -1,0 +1,98 @@
+// Reading a UTF-8 screen file into code page 437 bytes and writing the page as UTF-8.
+#include "files/utf8_screen.h"
+
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace files {
+
+std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plain_ascii_counts) {
+  Utf8ScreenText text;
+  text.format = kUtf8ScreenFile;
+  bool multibyte = false;
+  if (bytes.starts_with(platform::kUtf8ByteOrderMark)) {
+    bytes.remove_prefix(platform::kUtf8ByteOrderMark.size());
+    text.format.text.byte_order_mark = true;
+    multibyte = true;
+  }
+  std::string rows[editor::kPageRows];
+  bool line_end_seen = false;
+  bool full_rows = true;  // so far every line had exactly 80 characters and a line end
+  int line = 0;
+  bool beyond = false;  // the line goes on past its 80th character: skipped until its end
+  while (!bytes.empty() && line < editor::kPageRows) {
+    std::string& row = rows[line];
+    // LF and CR LF end a line, and so does a CR that ends the file.
+    size_t line_end = 0;
+    if (bytes.starts_with("\r\n")) {
+      line_end = 2;
+    } else if (bytes[0] == '\n' || bytes == "\r") {
+      line_end = 1;
+    }
+    if (line_end > 0) {
+      if (!line_end_seen && bytes != "\r") {
+        line_end_seen = true;
+        text.format.text.line_end =
+            line_end == 2 ? platform::LineEnd::kCrLf : platform::LineEnd::kLf;
+      }
+      full_rows = full_rows && row.size() == editor::kPageCols && !beyond && bytes != "\r";
+      bytes.remove_prefix(line_end);
+      ++line;
+      beyond = false;
+      continue;
+    }
+    const platform::Utf8Char u = platform::decode_utf8(bytes);
+    if (row.size() == editor::kPageCols) {
+      beyond = true;
+      // Past the page's edge: dropped unread, whatever the bytes are.
+      bytes.remove_prefix(u.kind == platform::Utf8Char::Kind::kIncomplete ? bytes.size()
+                                                                          : u.length);
+      continue;
+    }
+    if (u.kind != platform::Utf8Char::Kind::kChar) return std::nullopt;
+    // A control character (a lone CR too) has no byte: bytes 1 to 31 are the PC symbols.
+    const std::optional<uint8_t> byte = platform::cp437_byte(u.c);
+    if (!byte) return std::nullopt;
+    multibyte = multibyte || u.length > 1;
+    row += static_cast<char>(*byte);
+    bytes.remove_prefix(u.length);
+  }
+  if (!multibyte && !plain_ascii_counts) return std::nullopt;
+  text.format.full_rows = full_rows && line == editor::kPageRows;
+  // The rows as a saved page, which is read cell by cell: a glyph of byte 10 or 13 stays a
+  // character and never becomes a line end.
+  for (std::string& row : rows) {
+    row.resize(editor::kPageCols, static_cast<char>(editor::kBlank));
+    text.screen_file += row + "\r\n";
+  }
+  return text;
+}
+
+int last_filled_column(const editor::Grid& grid, int row) {
+  for (int col = editor::kPageCols; col >= 1; --col) {
+    const uint8_t b = grid.at(row, col);
+    if (b != editor::kBlank && b != 0) return col;
+  }
+  return 0;
+}
+
+int last_filled_row(const editor::Grid& grid) {
+  for (int row = editor::kPageRows; row >= 1; --row) {
+    if (last_filled_column(grid, row) != 0) return row;
+  }
+  return 0;
+}
+
+std::string encode_utf8_screen(const editor::Grid& grid, const ScreenFileFormat& format) {
+  std::string out;
+  if (format.text.byte_order_mark) out += platform::kUtf8ByteOrderMark;
+  const int rows = format.full_rows ? editor::kPageRows : last_filled_row(grid);
+  for (int row = 1; row <= rows; ++row) {
+    const int cols = format.full_rows ? editor::kPageCols : last_filled_column(grid, row);
+    for (int col = 1; col <= cols; ++col) out += platform::cp437_glyph_utf8(grid.at(row, col));
+    out += platform::line_end_text(format.text.line_end);
+  }
+  return out;
+}
+
+}  // namespace files

@@ -1,0 +1,212 @@
+// Reading the arguments into a command line, option by option.
+#include "program/command_line.h"
+
+#include <array>
+#include <string_view>
+
+namespace program {
+namespace {
+
+struct ExportName {
+  std::string_view name;
+  files::ExportFormat format;
+};
+
+constexpr std::array<ExportName, 3> kExportFormats = {{
+    {"utf8", files::ExportFormat::kUtf8},
+    {"ascii", files::ExportFormat::kAscii},
+    {"html", files::ExportFormat::kHtml},
+}};
+
+// A preset number as written: one or two digits spelling 1 to 10.
+std::optional<int> preset_number(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > 10) return std::nullopt;
+  return n;
+}
+
+std::string_view action_option(Action action) {
+  switch (action) {
+    case Action::kExport:
+      return "--export";
+    case Action::kImport:
+      return "--import";
+    case Action::kProgram:
+      return "--program";
+    default:
+      return "";
+  }
+}
+
+// The reading of one argument list: each step takes one argument and, for an option with a
+// value, the value.
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+  std::variant<CommandLine, UsageError> run() {
+    bool options_done = false;
+    while (next_ < args_.size() && !error_ && !finished_) {
+      const std::string& arg = args_[next_++];
+      if (options_done || arg == "-" || !arg.starts_with('-')) {
+        add_file(arg);
+      } else if (arg == "--") {
+        options_done = true;
+      } else if (arg.starts_with("--")) {
+        long_option(arg);
+      } else {
+        short_option(arg);
+      }
+    }
+    if (!error_ && !finished_) check();
+    if (error_) return *error_;
+    return command_;
+  }
+
+ private:
+  void fail(std::string message) {
+    if (!error_) error_ = UsageError{std::move(message)};
+  }
+
+  void add_file(const std::string& name) {
+    if (name.empty()) return fail("a file name is empty");
+    files_.push_back(name);
+  }
+
+  // The value of an option: after '=' when given so, else the next argument.
+  std::optional<std::string> value(std::string_view option, std::optional<std::string> attached,
+                                   std::string_view what) {
+    if (attached) return attached;
+    if (next_ < args_.size()) return args_[next_++];
+    fail("option '" + std::string(option) + "' needs " + std::string(what));
+    return std::nullopt;
+  }
+
+  void set_action(Action action) {
+    if (command_.action != Action::kEdit) {
+      return fail("only one of --export, --import and --program may be given");
+    }
+    command_.action = action;
+  }
+
+  void set_output(std::optional<std::string> name) {
+    if (!name) return;
+    if (command_.output) return fail("option '-o' is given twice");
+    if (name->empty()) return fail("the output file name after '-o' is empty");
+    command_.output = std::move(*name);
+  }
+
+  void long_option(const std::string& arg) {
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    std::optional<std::string> attached;
+    if (equals != std::string::npos) attached = arg.substr(equals + 1);
+    const bool takes_value = name == "--export" || name == "--program" || name == "--output";
+    const bool known = takes_value || name == "--help" || name == "--version" || name == "--utf8" ||
+                       name == "--import";
+    if (!known) return fail("unknown option '" + name + "'");
+    if (attached && !takes_value) return fail("option '" + name + "' takes no value");
+    if (name == "--help") {
+      command_.action = Action::kHelp;
+      finished_ = true;
+    } else if (name == "--version") {
+      command_.action = Action::kVersion;
+      finished_ = true;
+    } else if (name == "--utf8") {
+      command_.utf8 = true;
+    } else if (name == "--import") {
+      set_action(Action::kImport);
+    } else if (name == "--output") {
+      set_output(value(name, attached, "a file name"));
+    } else if (name == "--export") {
+      const std::optional<std::string> format = value(name, attached, "a FORMAT");
+      if (!format) return;
+      set_action(Action::kExport);
+      for (const ExportName& e : kExportFormats) {
+        if (e.name == *format) {
+          command_.export_format = e.format;
+          return;
+        }
+      }
+      fail("unknown export format '" + *format + "' (utf8, ascii or html)");
+    } else if (name == "--program") {
+      const std::optional<std::string> number = value(name, attached, "a preset number");
+      if (!number) return;
+      set_action(Action::kProgram);
+      const std::optional<int> preset = preset_number(*number);
+      if (!preset) return fail("preset number must be 1 to 10, not '" + *number + "'");
+      command_.preset = *preset;
+    }
+  }
+
+  void short_option(const std::string& arg) {
+    if (!arg.starts_with("-o")) return fail("unknown option '" + arg.substr(0, 2) + "'");
+    std::optional<std::string> attached;
+    if (arg.size() > 2) attached = arg.substr(2);
+    set_output(value("-o", attached, "a file name"));
+  }
+
+  // What the action needs once every argument is read.
+  void check() {
+    const Action action = command_.action;
+    if (action == Action::kEdit) {
+      if (command_.output) return fail("option '-o' goes with --export, --import or --program");
+      if (files_.size() > 1) return fail("extra operand '" + files_[1] + "'");
+      if (!files_.empty()) command_.file = files_[0];
+      return;
+    }
+    const std::string option(action_option(action));
+    if (files_.empty()) {
+      return fail(option +
+                  (action == Action::kImport ? " needs a TEXT file" : " needs a SCREEN file"));
+    }
+    if (files_.size() > 1) return fail("extra operand '" + files_[1] + "'");
+    command_.file = files_[0];
+    if (action != Action::kExport && !command_.output) {
+      return fail(option + " needs an output file: -o FILE (- for standard output)");
+    }
+  }
+
+  const std::vector<std::string>& args_;
+  size_t next_ = 0;
+  CommandLine command_;
+  std::vector<std::string> files_;
+  std::optional<UsageError> error_;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args) {
+  return Parser(args).run();
+}
+
+std::string help_text() {
+  return "Usage: vistrel [--utf8] [FILE]\n"
+         "       vistrel --export FORMAT SCREEN [-o OUT]\n"
+         "       vistrel [--utf8] --import TEXT -o SCREEN\n"
+         "       vistrel [--utf8] --program N SCREEN -o OUT\n"
+         "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437\n"
+         "characters; FILE, if given, is loaded before the first keystroke.\n"
+         "--export, --import and --program work on files without a terminal, for scripts\n"
+         "and builds.\n"
+         "\n"
+         "  --export FORMAT   write the page of SCREEN as utf8, ascii or html text\n"
+         "  --import TEXT     make a screen file from a UTF-8 text of up to 24 x 80\n"
+         "  --program N       write the Programmer's Interface output of preset N (1-10)\n"
+         "  -o, --output OUT  write to OUT, replaced whole; - is standard output\n"
+         "  --utf8            new screen files and the Programmer's output in UTF-8\n"
+         "  --help            show this text and exit\n"
+         "  --version         show the version and exit\n"
+         "  --                end of options: what follows are file names\n"
+         "\n"
+         "Exit status: 0 done; 1 a file could not be read or written, or its data is\n"
+         "unusable; 2 a usage error.\n";
+}
+
+}  // namespace program

@@ -1,0 +1,168 @@
+// Export, import and the Programmer's Interface output from the command line.
+#include "program/file_commands.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <variant>
+
+#include "files/screen_export.h"
+#include "files/screen_format.h"
+#include "files/screen_import.h"
+#include "files/utf8_screen.h"
+#include "platform/services.h"
+#include "programmer/formatted_output.h"
+#include "programmer/preset_record.h"
+#include "programmer/presets_file.h"
+
+namespace program {
+namespace {
+
+// The system's words for why a file operation failed.
+std::string why(const platform::FileResult& result) {
+  if (result.error == EINVAL) return "not a regular file";
+  if (result.error != 0) return std::strerror(result.error);
+  return result.reason;
+}
+
+FileCommandResult failure(std::string message) {
+  return FileCommandResult{kExitDataError, {}, "vistrel: " + message + "\n"};
+}
+
+FileCommandResult cannot_read(std::string_view name, const platform::FileResult& result) {
+  return failure("cannot read '" + std::string(name) + "': " + why(result));
+}
+
+// The page a screen file holds, read as the editor's load reads it.
+bool load_page(platform::Services& services, const std::string& name,
+               const files::ScreenFileFormat& new_file_format, editor::Grid& grid,
+               FileCommandResult& error) {
+  std::string bytes;
+  const platform::FileResult result =
+      services.read_file(name, bytes, editor::kPageRows, files::kLongestLineBytes);
+  if (!result.ok) {
+    error = cannot_read(name, result);
+    return false;
+  }
+  files::read_screen_file(bytes, grid, new_file_format);
+  return true;
+}
+
+// The bytes to standard output or into the output file, replaced whole.
+FileCommandResult put_output(const CommandLine& command, platform::Services& services,
+                             std::string bytes) {
+  FileCommandResult done;
+  if (!command.output || *command.output == "-") {
+    done.standard_output = std::move(bytes);
+    return done;
+  }
+  const platform::FileResult result = services.save_file(*command.output, bytes);
+  if (!result.ok) return failure("cannot write '" + *command.output + "': " + why(result));
+  return done;
+}
+
+files::ScreenFileFormat new_file_format(const CommandLine& command) {
+  return command.utf8 ? files::kUtf8ScreenFile : files::kCp437ScreenFile;
+}
+
+FileCommandResult export_screen(const CommandLine& command, platform::Services& services) {
+  editor::Grid grid;
+  FileCommandResult error;
+  if (!load_page(services, command.file, new_file_format(command), grid, error)) return error;
+  const std::string title = std::filesystem::path(command.file).filename().string();
+  return put_output(command, services, files::export_page(grid, command.export_format, title));
+}
+
+FileCommandResult import_text(const CommandLine& command, platform::Services& services) {
+  std::string text;
+  const platform::FileResult read = services.read_file(command.file, text);
+  if (!read.ok) return cannot_read(command.file, read);
+  const std::variant<editor::Grid, files::ImportError> page = files::import_text(text);
+  if (const auto* error = std::get_if<files::ImportError>(&page)) {
+    return failure(command.file + ":" + std::to_string(error->line) + ":" +
+                   std::to_string(error->column) + ": " + error->reason);
+  }
+  return put_output(
+      command, services,
+      files::write_screen_file(std::get<editor::Grid>(page), new_file_format(command)));
+}
+
+FileCommandResult program_output(const CommandLine& command, platform::Services& services,
+                                 const std::string& config_home) {
+  editor::Grid grid;
+  FileCommandResult error;
+  if (!load_page(services, command.file, new_file_format(command), grid, error)) return error;
+  int16_t major = 0;
+  int16_t minor = 0;
+  services.dos_version(major, minor);
+  const std::string presets = programmer::find_presets_file(services, major, config_home).path;
+  std::string file;
+  const platform::FileResult read = programmer::read_presets_file(services, presets, file);
+  if (!read.ok) return cannot_read(presets, read);
+  const std::string_view record = programmer::preset_bytes(file, command.preset);
+  // A record is all zero bytes until a preset is saved in it: a saved one has at least the
+  // blanks that fill its description.
+  if (record.find_first_not_of('\0') == std::string_view::npos) {
+    return failure("preset " + std::to_string(command.preset) + " was never saved in '" + presets +
+                   "'");
+  }
+  programmer::OutputSettings settings;
+  programmer::use_preset(programmer::decode_preset(record), settings);
+  const platform::TextFormat format = command.utf8 ? platform::kUtf8Lf : platform::kCp437CrLf;
+  return put_output(command, services, programmer::format_output(settings, grid, format).bytes);
+}
+
+// Writes all of bytes to fd; 0, or the errno of the failure.
+int write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+}  // namespace
+
+FileCommandResult run_file_command(const CommandLine& command, platform::Services& services,
+                                   const std::string& config_home) {
+  switch (command.action) {
+    case Action::kExport:
+      return export_screen(command, services);
+    case Action::kImport:
+      return import_text(command, services);
+    case Action::kProgram:
+      return program_output(command, services, config_home);
+    default:
+      return failure("no file command to run");
+  }
+}
+
+FileCommandResult run_file_command(const CommandLine& command, platform::Services& services) {
+  return run_file_command(
+      command, services,
+      programmer::config_home(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+}
+
+int deliver(const FileCommandResult& result, int out_fd, int err_fd) {
+  int status = result.status;
+  std::string errors = result.errors;
+  if (!result.standard_output.empty()) {
+    const int error = write_all(out_fd, result.standard_output);
+    if (error != 0) {
+      errors +=
+          "vistrel: cannot write standard output: " + std::string(std::strerror(error)) + "\n";
+      status = kExitDataError;
+    }
+  }
+  write_all(err_fd, errors);
+  return status;
+}
+
+}  // namespace program
