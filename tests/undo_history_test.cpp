@@ -154,3 +154,39 @@ TEST(UndoHistory, ChangesNotYetRecordedAreAStepOfTheirOwnBeforeAnUndo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The history looks for a command's changes only in the cells the page says were written since
+// the last record; whatever else changes a page is still seen whole.
+TEST(UndoHistory, ChangesAreFoundHoweverThePageWasChanged) {
+  UndoHistory history;
+  Grid page = busy_page(4);
+  history.record(page, {1, 1});
+  const Grid before = page;
+  page = busy_page(5);  // assigned whole: nothing says which cells
+  history.record(page, {1, 1});
+  Grid other = busy_page(6);  // another grid altogether
+  history.record(other, {2, 2});
+  ASSERT_TRUE(history.undo(other, {2, 2}));
+  EXPECT_EQ(other, busy_page(5));
+  ASSERT_TRUE(history.undo(other, {1, 1}));
+  EXPECT_EQ(other, before);
+
+  // Two histories over one grid: one taking the page's record of written cells does not hide
+  // the cells from the other.
+  UndoHistory first;
+  UndoHistory second;
+  Grid shared = busy_page(7);
+  first.record(shared, {1, 1});
+  second.record(shared, {1, 1});
+  const Grid start = shared;
+  shared.set(3, 3, '#');
+  first.record(shared, {3, 4});
+  shared.set(9, 9, '%');
+  second.record(shared, {9, 10});
+  ASSERT_TRUE(second.undo(shared, {9, 10}));
+  EXPECT_EQ(shared, start) << "both cells changed since the second history's last record";
+}
+
+}  // namespace

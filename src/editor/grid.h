@@ -26,24 +26,80 @@ inline constexpr std::string_view kRulerText =
 // 26 x 82 one-byte CP437 cells; the page is rows 1 to 24, columns 1 to 80.
 class Grid {
  public:
+  static constexpr int kCells = kGridRows * kGridCols;
+
   Grid() { clear(); }
+  // A copy counts as written whole, so what it is compared with is compared everywhere.
+  Grid(const Grid& other) : cells_(other.cells_) {}
+  Grid& operator=(const Grid& other) {
+    cells_ = other.cells_;
+    touch_all();
+    return *this;
+  }
   uint8_t at(int row, int col) const { return cells_[index(row, col)]; }
-  void set(int row, int col, uint8_t ch) { cells_[index(row, col)] = ch; }
-  void clear() { cells_.fill(kBlank); }
+  void set(int row, int col, uint8_t ch) {
+    const size_t i = index(row, col);
+    cells_[i] = ch;
+    touch(static_cast<int>(i));
+  }
+  void clear() {
+    cells_.fill(kBlank);
+    touch_all();
+  }
   // Columns 1 to 80 of a page row as bytes.
   std::string row_text(int row) const {
     std::string text;
     for (int c = 1; c <= kPageCols; ++c) text += static_cast<char>(at(row, c));
     return text;
   }
-  bool operator==(const Grid&) const = default;
+  bool operator==(const Grid& other) const { return cells_ == other.cells_; }
+  // All cells in row order: the cell (row, col) at row * kGridCols + col.
+  const std::array<uint8_t, kCells>& cells() const { return cells_; }
+  // The cells first to last (indexes into cells()) as other has them.
+  void copy_cells(const Grid& other, int first, int last) {
+    VISTREL_CHECK(first >= 0 && last < kCells);
+    for (int i = first; i <= last; ++i) {
+      cells_[static_cast<size_t>(i)] = other.cells_[static_cast<size_t>(i)];
+      touch(i);
+    }
+  }
+
+  // The first and last cell index written since untouch(); last < first when none was. The
+  // undo history looks only there for what a command changed. The mark is bookkeeping for that
+  // reader, not part of the grid's contents, so a reader that only reads the grid clears it;
+  // untouches() counts the clearings, so a reader can tell that another one cleared it since.
+  int touched_first() const { return touched_first_; }
+  int touched_last() const { return touched_last_; }
+  void untouch() const {
+    touched_first_ = 0;
+    touched_last_ = -1;
+    ++untouches_;
+  }
+  uint32_t untouches() const { return untouches_; }
 
  private:
   static size_t index(int row, int col) {
     VISTREL_CHECK(row >= 0 && row < kGridRows && col >= 0 && col < kGridCols);
     return static_cast<size_t>(row * kGridCols + col);
   }
-  std::array<uint8_t, kGridRows * kGridCols> cells_{};
+  void touch(int i) {
+    if (touched_last_ < touched_first_) {
+      touched_first_ = touched_last_ = i;
+    } else if (i < touched_first_) {
+      touched_first_ = i;
+    } else if (i > touched_last_) {
+      touched_last_ = i;
+    }
+  }
+  void touch_all() {
+    touched_first_ = 0;
+    touched_last_ = kCells - 1;
+  }
+
+  std::array<uint8_t, kCells> cells_{};
+  mutable int touched_first_ = 0;
+  mutable int touched_last_ = kCells - 1;
+  mutable uint32_t untouches_ = 0;
 };
 
 inline constexpr std::string_view kTextModeLabel = "GRPH";

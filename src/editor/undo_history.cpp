@@ -1,7 +1,9 @@
 // Recording steps as the cells that changed, packed in runs, and swapping them back and forth.
 #include "editor/undo_history.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace editor {
 namespace {
@@ -19,8 +21,8 @@ constexpr int kShortestFill = 8;
 // The flag in a run's first two bytes that marks a fill run: one value for all its cells.
 constexpr uint16_t kFillFlag = 0x8000;
 
-// For each grid cell, the value a step holds for it, or kNotHeld.
-using CellValues = std::array<uint16_t, kCellCount>;
+using CellValues = UndoHistory::CellValues;
+using CellSpan = UndoHistory::CellSpan;
 
 int row_of(int index) {
   return index / kGridCols;
@@ -29,27 +31,64 @@ int col_of(int index) {
   return index % kGridCols;
 }
 uint8_t value_at(const Grid& grid, int index) {
-  return grid.at(row_of(index), col_of(index));
+  return grid.cells()[static_cast<size_t>(index)];
+}
+
+// The first and the last cell in which two grids differ, looking only within look. Equal
+// blocks are passed over a block at a time.
+CellSpan differing(const Grid& a, const Grid& b, CellSpan look) {
+  constexpr int kBlock = 64;
+  const uint8_t* x = a.cells().data();
+  const uint8_t* y = b.cells().data();
+  int first = look.first;
+  while (first + kBlock <= look.last + 1 && std::memcmp(x + first, y + first, kBlock) == 0) {
+    first += kBlock;
+  }
+  while (first <= look.last && x[first] == y[first]) ++first;
+  if (first > look.last) return {};
+  int last = look.last;
+  while (last - kBlock + 1 > first &&
+         std::memcmp(x + last - kBlock + 1, y + last - kBlock + 1, kBlock) == 0) {
+    last -= kBlock;
+  }
+  while (x[last] == y[last]) --last;
+  return {first, last};
+}
+
+void hold(CellSpan& span, int index) {
+  if (span.last < span.first) {
+    span = {index, index};
+    return;
+  }
+  span.first = std::min(span.first, index);
+  span.last = std::max(span.last, index);
 }
 
 bool on_page(int row, int col) {
   return row >= 1 && row <= kPageRows && col >= 1 && col <= kPageCols;
 }
 
-void decode(const std::vector<uint8_t>& runs, CellValues& values) {
+// The runs as cell values; returns the stretch they hold.
+CellSpan decode(const std::vector<uint8_t>& runs, CellValues& values) {
   values.fill(kNotHeld);
+  CellSpan held;
   size_t at = 0;
   while (at < runs.size()) {
     const int first = runs[at] << 8 | runs[at + 1];
     const int start = first & ~kFillFlag;
     const int count = runs[at + 2];
     at += 3;
+    if (count > 0) {
+      hold(held, start);
+      hold(held, start + count - 1);
+    }
     for (int k = 0; k < count; ++k) {
       values[static_cast<size_t>(start + k)] = runs[at];
       if ((first & kFillFlag) == 0) ++at;
     }
     if ((first & kFillFlag) != 0) ++at;
   }
+  return held;
 }
 
 void put_header(std::vector<uint8_t>& out, int start, int count, bool fill) {
@@ -59,14 +98,14 @@ void put_header(std::vector<uint8_t>& out, int start, int count, bool fill) {
   out.push_back(static_cast<uint8_t>(count));
 }
 
-// The held cells as runs. Held cells close together make one stretch, the unchanged cells
-// between them taken in with their values from page; a stretch is written as literal runs, and
-// as fill runs where enough equal values follow each other.
-void encode(const CellValues& values, const Grid& page, std::vector<uint8_t>& out) {
+// The held cells as runs, all of them within held. Held cells close together make one stretch,
+// the unchanged cells between them taken in with their values from page; a stretch is written
+// as literal runs, and as fill runs where enough equal values follow each other.
+void encode(const CellValues& values, const Grid& page, CellSpan held, std::vector<uint8_t>& out,
+            std::vector<uint8_t>& stretch) {
   out.clear();
-  std::vector<uint8_t> stretch;
-  int index = 0;
-  while (index < kCellCount) {
+  int index = held.first;
+  while (index <= held.last) {
     if (values[static_cast<size_t>(index)] == kNotHeld) {
       ++index;
       continue;
@@ -117,40 +156,60 @@ void encode(const CellValues& values, const Grid& page, std::vector<uint8_t>& ou
 
 }  // namespace
 
+UndoHistory::CellSpan UndoHistory::changed_cells(const Grid& page) const {
+  // The page the last record took has been written only where it says since; any other grid
+  // is compared whole.
+  CellSpan look{0, kCellCount - 1};
+  if (&page == recorded_from_ && page.untouches() == recorded_untouches_) {
+    look = {page.touched_first(), page.touched_last()};
+  }
+  if (look.last < look.first) return {};
+  return differing(recorded_, page, look);
+}
+
+void UndoHistory::take(const Grid& page, CellSpan changed, PageCursor cursor) {
+  if (changed.first <= changed.last) recorded_.copy_cells(page, changed.first, changed.last);
+  recorded_cursor_ = cursor;
+  recorded_from_ = &page;
+  page.untouch();
+  recorded_untouches_ = page.untouches();
+}
+
 void UndoHistory::record(const Grid& page, PageCursor cursor) {
   const StepRun run = noted_run_;
   const bool keep_open = noted_keep_open_;
   noted_run_ = StepRun::kNone;
   noted_keep_open_ = false;
   const bool continues = open_run_ != StepRun::kNone && run == open_run_;
-  if (page == recorded_) {
+  const CellSpan changed = changed_cells(page);
+  if (changed.last < changed.first) {
     if (continues) {
       steps_.back().after = cursor;
     } else if (!keep_open) {
+      pack_open_step();
       open_run_ = StepRun::kNone;
     }
   } else if (continues) {
-    extend_open_step(page, cursor);
+    extend_open_step(page, cursor, changed);
   } else {
-    start_step(page, cursor);
+    pack_open_step();
+    start_step(page, cursor, changed);
     open_run_ = run;
   }
-  recorded_ = page;
-  recorded_cursor_ = cursor;
+  take(page, changed, cursor);
 }
 
-void UndoHistory::start_step(const Grid& page, PageCursor cursor) {
+void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan changed) {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   CellValues values;
   values.fill(kNotHeld);
-  for (int index = 0; index < kCellCount; ++index) {
+  for (int index = changed.first; index <= changed.last; ++index) {
     const uint8_t old_value = value_at(recorded_, index);
     if (value_at(page, index) != old_value) values[static_cast<size_t>(index)] = old_value;
   }
-  std::vector<uint8_t> scratch;
-  encode(values, page, scratch);
+  encode(values, page, changed, scratch_, stretch_);
   steps_.push_back(
-      Step{std::vector<uint8_t>(scratch.begin(), scratch.end()), recorded_cursor_, cursor});
+      Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), recorded_cursor_, cursor});
   ++done_;
   if (steps_.size() > kStepLimit) {
     steps_.pop_front();
@@ -158,29 +217,39 @@ void UndoHistory::start_step(const Grid& page, PageCursor cursor) {
   }
 }
 
-void UndoHistory::extend_open_step(const Grid& page, PageCursor cursor) {
+void UndoHistory::extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed) {
   Step& step = steps_.back();
-  CellValues values;
-  decode(step.runs, values);
+  if (!open_unpacked_) {
+    open_held_ = decode(step.runs, open_values_);
+    open_unpacked_ = true;
+  }
   // A cell the run already holds keeps the value it had before the run began.
-  for (int index = 0; index < kCellCount; ++index) {
+  for (int index = changed.first; index <= changed.last; ++index) {
     const uint8_t old_value = value_at(recorded_, index);
-    if (value_at(page, index) != old_value && values[static_cast<size_t>(index)] == kNotHeld) {
-      values[static_cast<size_t>(index)] = old_value;
+    uint16_t& held = open_values_[static_cast<size_t>(index)];
+    if (value_at(page, index) != old_value && held == kNotHeld) {
+      held = old_value;
+      hold(open_held_, index);
     }
   }
-  std::vector<uint8_t> scratch;
-  encode(values, page, scratch);
-  step.runs.assign(scratch.begin(), scratch.end());
-  step.runs.shrink_to_fit();
   step.after = cursor;
+}
+
+void UndoHistory::pack_open_step() {
+  if (!open_unpacked_) return;
+  open_unpacked_ = false;
+  // The page as the last record left it is the page the run ended on.
+  encode(open_values_, recorded_, open_held_, scratch_, stretch_);
+  Step& step = steps_.back();
+  step.runs.assign(scratch_.begin(), scratch_.end());
+  step.runs.shrink_to_fit();
 }
 
 UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
   Applied applied;
   CellValues values;
-  decode(step.runs, values);
-  for (int index = 0; index < kCellCount; ++index) {
+  const CellSpan held_cells = decode(step.runs, values);
+  for (int index = held_cells.first; index <= held_cells.last; ++index) {
     uint16_t& held = values[static_cast<size_t>(index)];
     if (held == kNotHeld) continue;
     const int row = row_of(index);
@@ -193,40 +262,46 @@ UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
     }
   }
   // The values now held are those of the other side, which may pack differently.
-  std::vector<uint8_t> scratch;
-  encode(values, page, scratch);
-  step.runs.assign(scratch.begin(), scratch.end());
+  encode(values, page, held_cells, scratch_, stretch_);
+  step.runs.assign(scratch_.begin(), scratch_.end());
   step.runs.shrink_to_fit();
   return applied;
 }
 
 std::optional<UndoHistory::Applied> UndoHistory::undo(Grid& page, PageCursor cursor) {
   record(page, cursor);  // changes not yet recorded are a step of their own
+  pack_open_step();
   open_run_ = StepRun::kNone;
   if (done_ == 0) return std::nullopt;
   Step& step = steps_[--done_];
   Applied applied = swap_cells(page, step);
   applied.cursor = step.before;
-  recorded_ = page;
-  recorded_cursor_ = step.before;
+  take(page, {0, kCellCount - 1}, step.before);
   return applied;
 }
 
 std::optional<UndoHistory::Applied> UndoHistory::redo(Grid& page, PageCursor cursor) {
   record(page, cursor);
+  pack_open_step();
   open_run_ = StepRun::kNone;
   if (done_ == steps_.size()) return std::nullopt;
   Step& step = steps_[done_++];
   Applied applied = swap_cells(page, step);
   applied.cursor = step.after;
-  recorded_ = page;
-  recorded_cursor_ = step.after;
+  take(page, {0, kCellCount - 1}, step.after);
   return applied;
 }
 
 size_t UndoHistory::step_bytes() const {
   size_t bytes = 0;
   for (const Step& step : steps_) bytes += sizeof(Step) + step.runs.capacity();
+  if (open_unpacked_) {
+    // The open step counts as it will be packed.
+    std::vector<uint8_t> packed;
+    std::vector<uint8_t> stretch;
+    encode(open_values_, recorded_, open_held_, packed, stretch);
+    bytes = bytes - steps_.back().runs.capacity() + packed.size();
+  }
   return bytes;
 }
 

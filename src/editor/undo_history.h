@@ -2,6 +2,7 @@
 // after it, never whole pages; the oldest steps go first once the history is full.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -55,6 +56,15 @@ class UndoHistory {
   std::optional<Applied> undo(Grid& page, PageCursor cursor);
   std::optional<Applied> redo(Grid& page, PageCursor cursor);
 
+  // How a step's cells are held while they are worked on: for each grid cell (by its index in
+  // Grid::cells()) the value the step holds for it, or a value above 255 for none; and a
+  // stretch of cells by index, first to last, empty when last < first.
+  using CellValues = std::array<uint16_t, kGridRows * kGridCols>;
+  struct CellSpan {
+    int first = 0;
+    int last = -1;
+  };
+
   size_t undo_steps() const { return done_; }
   size_t redo_steps() const { return steps_.size() - done_; }
   // Bytes the steps take: the step records and the cell bytes they hold.
@@ -70,17 +80,35 @@ class UndoHistory {
     PageCursor after;
   };
 
-  void start_step(const Grid& page, PageCursor cursor);
-  void extend_open_step(const Grid& page, PageCursor cursor);
+  // The cells in which page differs from the page as the last record left it.
+  CellSpan changed_cells(const Grid& page) const;
+  // The page as it now stands is recorded: its cells in changed, and the cursor.
+  void take(const Grid& page, CellSpan changed, PageCursor cursor);
+  void start_step(const Grid& page, PageCursor cursor, CellSpan changed);
+  void extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed);
+  // Packs the cells the open step gathered into its runs; nothing when they are packed.
+  void pack_open_step();
   Applied swap_cells(Grid& page, Step& step);
 
   Grid recorded_;  // the page as the last record or undo left it
   PageCursor recorded_cursor_;
+  // The grid that was recorded last, so only the cells it says were written since are looked
+  // at; compared as an address, never followed.
+  const Grid* recorded_from_ = nullptr;
+  uint32_t recorded_untouches_ = 0;
   std::deque<Step> steps_;
   size_t done_ = 0;  // steps_[0, done_) can be undone, the rest redone
   StepRun open_run_ = StepRun::kNone;
   StepRun noted_run_ = StepRun::kNone;
   bool noted_keep_open_ = false;
+  // While a run goes on, its step's cells are kept unpacked here, so a typed key adds its cell
+  // without packing the whole step again; they are packed when the run ends or the runs are
+  // needed.
+  bool open_unpacked_ = false;
+  CellValues open_values_{};
+  CellSpan open_held_;
+  std::vector<uint8_t> scratch_;  // reused for packing
+  std::vector<uint8_t> stretch_;
 };
 
 }  // namespace editor
