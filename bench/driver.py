@@ -162,14 +162,18 @@ def main():
     minimum = repaint_minimum(pages)
     repaint_keys = [ALT_INS if i % 2 == 0 else ALT_DEL for i in range(20)]
 
-    def repaint_target(sizes, _writes):
-        ratio = sum(sizes) / sum(minimum)
-        verdict = "ok" if ratio <= 1.10 else "MISSED (<= 110%)"
-        return f"{verdict}: {100 * ratio:.1f}% of the minimum {sum(minimum) // len(minimum)} bytes"
+    # With a scroll region a moved row costs an insert or delete line; without one, every cell
+    # that changed (the floor repaint_minimum gives).
+    def rows_moved_target(sizes, _writes):
+        verdict = "ok" if max(sizes) <= 20 else "MISSED (<= 20 bytes with a scroll region)"
+        return f"{verdict}; sending the changed cells would take {sum(minimum) // len(minimum)}"
 
-    rows.append(measure(p, "20 full repaints (Alt+Ins/Alt+Del)", repaint_keys, repaint_target))
+    rows.append(measure(p, "20 row moves (Alt+Ins/Alt+Del)", repaint_keys, rows_moved_target))
+    # F7 repairs a screen someone else may have written over: every non-blank cell again.
+    glyph_bytes = sum(len(ch.encode()) for row in pages[-1] for ch in row if ch != " ")
     rows.append(measure(p, "F7 on an unchanged page", [F7] * 5,
-                        lambda s, w: "ok" if max(s) <= 12 else "MISSED (next to nothing)"))
+                        lambda s, w: "ok" if min(s) >= glyph_bytes else
+                        f"MISSED (every cell again: at least {glyph_bytes} bytes)"))
 
     before = p.stats()
     time.sleep(10)

@@ -57,8 +57,10 @@ a small terminal emulator (class Screen) and pricing the cheapest output for the
   Alt+Ins / Alt+Del at cursor row r: with a scroll region the minimum is DECSTBM ESC[r;24r (which
       homes the cursor), the shortest move to row r, IL ESC[L or DL ESC[M, ESC[r to reset the
       region (homes the cursor again), then the cells that still differ from what Vistrel shows
-      (the new row; a blank row costs nothing), priced as above, and the move to the cursor. When
-      plainly sending the changed cells is cheaper, that is the minimum instead.
+      (the new row; a blank row costs nothing), priced as above, and the move to the cursor. A
+      terminal whose scroll region (as the emulator tracks it) already runs from row 1 or r to
+      row 24 needs neither DECSTBM nor the reset: the move to row r and IL or DL. When plainly
+      sending the changed cells is cheaper, that is the minimum instead.
   A row that has to turn blank may be ended with EL (ESC[K) where that is shorter. Cursor shape,
   cursor visibility and synchronized-output brackets are not priced. The minimum is built as real
   bytes and replayed in the emulator from the screen before the key; it has to give the screen
@@ -591,7 +593,8 @@ class Screen:
         return ["".join(ch for ch, _ in row) for row in self.cells]
 
     def snapshot(self):
-        return [list(row) for row in self.cells], (self.r, self.c, self.pending), self.rend
+        return ([list(row) for row in self.cells], (self.r, self.c, self.pending), self.rend,
+                (self.top, self.bottom))
 
     def feed(self, data):
         for ch in self.decoder.decode(data):
@@ -817,18 +820,20 @@ def sgr_seq(a, b):
     return min(full, "\x1b[" + ";".join(delta) + "m", key=len)
 
 
-def move_seq(pos, to, target, rend, next_rend=None):
+def move_seq(pos, to, target, rend, next_rend=None, bottom=ROWS - 1):
     """Cheapest move from pos (r, c, pending) to the cell `to`; cells in between may be rewritten
     from `target` (they already show it) when they have the current rendition, or the one of the
     cell at `to` (next_rend), which is then set before them instead of after. Gives the bytes and
-    the rendition in force afterwards."""
+    the rendition in force afterwards. `bottom` is the scroll region's last row: a wrap or a line
+    feed from there would scroll, so neither goes past it."""
     next_rend = rend if next_rend is None else next_rend
     fr, fc, pending = pos
     tr, tc = to
     if (fr, fc) == (tr, tc) and not pending:
         return "", rend
-    if pending and fc == COLS - 1 and (tr, tc) == (fr + 1, 0) and fr + 1 < ROWS:
+    if pending and fc == COLS - 1 and (tr, tc) == (fr + 1, 0) and fr + 1 < ROWS and fr != bottom:
         return "", rend  # the automatic wrap
+    feeds_ok = not (fr <= bottom < tr)  # line feeds that would not scroll the region
     options = [(cup(tr, tc), rend)]
 
     def rewrite(row, c0, c1):
@@ -861,25 +866,27 @@ def move_seq(pos, to, target, rend, next_rend=None):
     dv = tr - fr
     if pending:
         # After the last column terminals differ in relative moves; only CR is safe.
-        if dv >= 0:
+        if dv >= 0 and feeds_ok:
             options += [("\r" + "\n" * dv + h, x) for h, x in horizontal(0, tr)]
     else:
         if dv == 0:
             vertical = ""
         elif dv > 0:
-            vertical = min("\n" * dv, csi_n(dv, "B"), key=len)
+            vertical = min("\n" * dv, csi_n(dv, "B"), key=len) if feeds_ok else None
         else:
             vertical = csi_n(-dv, "A")
-        options += [(vertical + h, x) for h, x in horizontal(fc, tr)]
-        if dv > 0:
+        if vertical is not None:
+            options += [(vertical + h, x) for h, x in horizontal(fc, tr)]
+        if dv > 0 and feeds_ok:
             options += [("\r" + "\n" * dv + h, x) for h, x in horizontal(0, tr)]  # CR, LF ...
     # The shortest, counting the SGR still to come for the cell at `to`.
     return min(options, key=lambda o: len(o[0]) + len(sgr_seq(o[1], next_rend)))
 
 
-def draw_seq(start, target, pos, rend, cursor):
+def draw_seq(start, target, pos, rend, cursor, bottom=ROWS - 1):
     """Bytes that turn the cells `start` into `target`, row by row, from the cursor `pos` with the
-    rendition `rend`, and end with the cursor at `cursor` (r, c)."""
+    rendition `rend`, and end with the cursor at `cursor` (r, c); `bottom` is the last row of the
+    scroll region in force."""
     out = []
     blank = blank_cell()
     for r in range(ROWS):
@@ -892,41 +899,48 @@ def draw_seq(start, target, pos, rend, cursor):
                 # EL, when it costs less than a byte for each cell that has to turn blank
                 to_blank = sum(1 for x in range(c, COLS) if start[r][x] != blank)
                 if len(sgr_seq(rend, DEFAULT)) + 3 < to_blank:
-                    move, rend = move_seq(pos, (r, c), target, rend, DEFAULT)
+                    move, rend = move_seq(pos, (r, c), target, rend, DEFAULT, bottom)
                     out += [move, sgr_seq(rend, DEFAULT), "\x1b[K"]
                     rend, pos, erased = DEFAULT, (r, c, False), c
                     continue
-            move, rend = move_seq(pos, (r, c), target, rend, cell[1])
+            move, rend = move_seq(pos, (r, c), target, rend, cell[1], bottom)
             out += [move, sgr_seq(rend, cell[1]), cell[0]]
             rend = cell[1]
             pos = (r, c, True) if c == COLS - 1 else (r, c + 1, False)
-    out.append(move_seq(pos, cursor, target, rend)[0])
+    out.append(move_seq(pos, cursor, target, rend, None, bottom)[0])
     return "".join(out)
 
 
-def repaint_minimum(after):
-    """F7: home, default rendition, clear, then the non-blank cells and the cursor."""
-    cells, (r, c, _pending), _rend = after
+def repaint_minimum(before, after):
+    """F7: home, default rendition, clear, then the non-blank cells and the cursor, in the scroll
+    region the terminal has."""
+    _cells0, _pos0, _rend0, (_top0, bottom0) = before
+    cells, (r, c, _pending), _rend, _region = after
     cleared = [[blank_cell()] * COLS for _ in range(ROWS)]
-    return "\x1b[H\x1b[m\x1b[2J" + draw_seq(cleared, cells, (0, 0, False), DEFAULT, (r, c))
+    return "\x1b[H\x1b[m\x1b[2J" + draw_seq(cleared, cells, (0, 0, False), DEFAULT, (r, c),
+                                             bottom0)
 
 
 def scroll_minimum(before, after, insert):
-    """Alt+Ins / Alt+Del at the cursor row: scroll region, IL / DL, reset, what still differs;
-    or only the changed cells if that is shorter."""
-    cells0, (r0, c0, pending0), rend0 = before
-    cells1, (r1, c1, _p), _rend1 = after
-    plain = draw_seq(cells0, cells1, (r0, c0, pending0), rend0, (r1, c1))
+    """Alt+Ins / Alt+Del at the cursor row: IL / DL in a scroll region, then what still differs;
+    or only the changed cells if that is shorter. A terminal whose region already runs from the
+    top to row 24 needs no region set; otherwise one is set and reset around the IL / DL."""
+    cells0, (r0, c0, pending0), rend0, (top0, bottom0) = before
+    cells1, (r1, c1, _p), _rend1, _region1 = after
+    plain = draw_seq(cells0, cells1, (r0, c0, pending0), rend0, (r1, c1), bottom0)
     row = r0
     if row >= PAGE_ROWS - 1:  # a region needs two rows at least
         return plain
-    seq = "\x1b[;24r" if row == 0 else f"\x1b[{row + 1};24r"
-    seq += move_seq((0, 0, False), (row, 0), cells0, rend0)[0]
-    rend = rend0
-    if rend0[1] is not None:  # a coloured background would colour the new line
-        seq += sgr_seq(rend0, DEFAULT)
-        rend = DEFAULT
-    seq += ("\x1b[L" if insert else "\x1b[M") + "\x1b[r"
+
+    def with_region(seq, pos):
+        """seq set up the region; IL / DL at the row from pos, then the cells still to draw."""
+        move, rend = move_seq(pos, (row, 0), cells0, rend0, None, PAGE_ROWS - 1)
+        seq += move
+        if rend[1] is not None:  # a coloured background would colour the new line
+            seq += sgr_seq(rend, DEFAULT)
+            rend = DEFAULT
+        return seq + ("\x1b[L" if insert else "\x1b[M"), rend
+
     sim = [list(line) for line in cells0]
     if insert:
         del sim[PAGE_ROWS - 1]
@@ -934,14 +948,20 @@ def scroll_minimum(before, after, insert):
     else:
         del sim[row]
         sim.insert(PAGE_ROWS - 1, [blank_cell()] * COLS)
-    seq += draw_seq(sim, cells1, (0, 0, False), rend, (r1, c1))
-    return min(plain, seq, key=lambda s: len(s.encode()))
+    region = "\x1b[;24r" if row == 0 else f"\x1b[{row + 1};24r"
+    seq, rend = with_region(region, (0, 0, False))
+    seq += "\x1b[r"  # the region reset homes the cursor
+    options = [plain, seq + draw_seq(sim, cells1, (0, 0, False), rend, (r1, c1))]
+    if top0 <= row and bottom0 == PAGE_ROWS - 1:
+        kept, rend = with_region("", (r0, c0, pending0))
+        options.append(kept + draw_seq(sim, cells1, (row, 0, False), rend, (r1, c1), bottom0))
+    return min(options, key=lambda s: len(s.encode()))
 
 
 def replays(before, sequence, after):
     """True when `sequence` brings an emulated terminal showing `before` to `after`."""
     screen = Screen()
-    cells, (screen.r, screen.c, screen.pending), screen.rend = before
+    cells, (screen.r, screen.c, screen.pending), screen.rend, (screen.top, screen.bottom) = before
     screen.cells = [list(row) for row in cells]
     screen.feed(sequence.encode())
     return screen.cells == after[0] and (screen.r, screen.c) == after[1][:2]
@@ -978,7 +998,7 @@ def vistrel_repaints(editor, base_tmp):
                      "minimum": sum(minima) / len(keys)})
 
     measure("F7 (redraw) on a page of box glyphs", [F7] * N_F7,
-            lambda k, b, a: repaint_minimum(a))
+            lambda k, b, a: repaint_minimum(b, a))
     cursor_row = screen.r
     scroll_keys = [ALT_INS if i % 2 == 0 else ALT_DEL for i in range(N_SCROLL)]
     measure("Alt+Ins / Alt+Del on a page of box glyphs", scroll_keys,
@@ -1132,8 +1152,8 @@ def main():
               f"{ratio(row['bytes'], row['minimum']):>8}")
     print("  minimum: F7 clears (ESC[H ESC[m ESC[2J) and writes every non-blank cell with the "
           "cheapest moves and SGR;")
-    print("  Alt+Ins / Alt+Del set a scroll region, move, IL / DL, reset the region and write the "
-          "new row (a blank row costs nothing).")
+    print("  Alt+Ins / Alt+Del set a scroll region (unless one to row 24 is set), move, IL / DL, "
+          "reset the region and write the new row (a blank row costs nothing).")
     for row in repaints:
         if row["bytes"] < row["minimum"]:
             print(f"  note: {row['name']} sent fewer bytes than the minimum, so it did not repaint "
