@@ -1030,7 +1030,7 @@ def fmt(value, kind):
         return f"{value:,.0f} KiB"
     if kind == "ms":
         return f"{value:.1f} ms"
-    return f"{value:,.1f}"
+    return f"{value:,.2f}"
 
 
 def ratio(value, base):
