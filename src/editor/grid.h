@@ -2,6 +2,7 @@
 // every command uses: Place, Redraw (and the Redraw key's repaint), Toggle ruler, Clear grids.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -57,11 +58,11 @@ class Grid {
   const std::array<uint8_t, kCells>& cells() const { return cells_; }
   // The cells first to last (indexes into cells()) as other has them.
   void copy_cells(const Grid& other, int first, int last) {
-    VISTREL_CHECK(first >= 0 && last < kCells);
-    for (int i = first; i <= last; ++i) {
-      cells_[static_cast<size_t>(i)] = other.cells_[static_cast<size_t>(i)];
-      touch(i);
-    }
+    VISTREL_CHECK(first >= 0 && first <= last && last < kCells);
+    std::copy(other.cells_.begin() + first, other.cells_.begin() + last + 1,
+              cells_.begin() + first);
+    touch(first);
+    touch(last);
   }
 
   // The first and last cell index written since untouch(); last < first when none was. The
