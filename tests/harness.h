@@ -33,6 +33,8 @@ class TempDir {
 class TestServices : public platform::SystemServices {
  public:
   explicit TestServices(const std::filesystem::path& dir) : SystemServices(dir) {}
+  TestServices(const std::filesystem::path& dir, platform::FileSystem& fs)
+      : SystemServices(dir, fs) {}
   // The program's file name lies in a temporary directory of its own, so the presets file made
   // at start-up stays there.
   void program_file_name(std::string& buffer, int16_t& length) override;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -142,7 +143,8 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
                        write_file(f.file("ro/a.scr"), "old");
                        chmod(f.file("ro").c_str(), 0555);
                      },
-                     "ro/a.scr", "Can't save: no permission"});
+                     // A new file there; a writable file there is saved in place.
+                     "ro/b.scr", "Can't save: no permission"});
   }
   for (const SaveFailure& c : cases) {
     for (bool exit_save : {false, true}) {
@@ -232,6 +234,26 @@ TEST(Load, MissingFileShowsTheMessageAndLeavesThePage) {
   EXPECT_LE(f.services.slept, 3.5);
   EXPECT_EQ(f.session.grid_row(1), padded("page"));
   EXPECT_EQ(f.session.editor().cursor_col, 1);
+}
+
+// A link that points nowhere names a file that does not exist; a loop of links names one that
+// cannot be reached.
+TEST(Load, ALinkThatPointsNowhereIsAMissingFile) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (const Case c :
+       {Case{"dangling", "Non-Existant File"}, Case{"loop", "Can't read: too many links"}}) {
+    FileSession f;
+    fs::create_symlink("gone.scr", f.file("dangling"));
+    fs::create_symlink("loop", f.file("loop"));
+    f.run(std::string("page<F2><F3>") + c.name + "<Enter>");
+    ASSERT_EQ(f.row22_at_pause.size(), 1u) << c.name;
+    EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + strlen(c.message)), std::string("│") + c.message)
+        << c.name;
+    EXPECT_EQ(f.session.grid_row(1), padded("page")) << c.name;
+  }
 }
 
 TEST(Load, ADirectoryIsSaidSoAndLeavesThePage) {

@@ -111,9 +111,11 @@ void load_screen(editor::App& app) {
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
     std::string bytes;
-    // Of each line, the 80 characters a row takes and the carriage return that may end it.
-    const platform::FileResult result =
-        app.services().read_file(path, bytes, editor::kPageRows, editor::kPageCols + 1);
+    // Of each line, the 80 characters a row takes. The first bytes are kept whole, so a file of
+    // the saved shape, whose cells may hold line-end bytes, comes back as it was; one byte more
+    // than that shape keeps a longer file from ever looking like it.
+    const platform::FileResult result = app.services().read_file(
+        path, bytes, {editor::kPageRows, editor::kPageCols, kScreenFileSize + 1});
     if (!result.ok) {
       show_file_message(app, "Can't read: " + result.reason);
       return_to_editor(app, true);
