@@ -58,7 +58,11 @@ TEST(ScreenFormat, LoadFixtures) {
       {"LF only", "one\ntwo\n", {"one", "two"}},
       {"no final line end", "one\r\ntwo", {"one", "two"}},
       {"NUL and ESC kept", std::string("a\0b\x1b[2J\r\n", 9), {std::string("a\0b\x1b[2J", 7)}},
-      {"lone CR kept", "a\rb\r\n", {"a\rb"}},
+      {"CR alone ends a line", "a\rb\r\n", {"a", "b"}},
+      {"CR-only line ends", "one\rtwo\rthree", {"one", "two", "three"}},
+      {"CR at the end of the file", "one\r", {"one"}},
+      {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"LF then CR", "a\n\rb", {"a", "", "b"}},
       {"blank lines", "\r\n\r\nthird\r\n", {"", "", "third"}},
   };
   for (const LoadCase& c : cases) {
