@@ -31,11 +31,14 @@ const std::string kSoftKeys =
     "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 // Runs the program on the slave side of a pseudo-terminal and keeps a screen of what it wrote.
+// Without a directory of the test's it runs in a temporary one of its own, so that nothing it
+// writes (a rescue copy, a presets file) lands where the tests were started.
 class Program {
  public:
   explicit Program(const char* term = "xterm-256color", int rows = 25, int cols = 80,
                    std::vector<std::string> args = {}, std::string dir = {})
       : vt_(rows, cols) {
+    if (dir.empty()) dir = own_dir_.path().string();
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
@@ -119,6 +122,8 @@ class Program {
   }
 
   bool row_starts(int row, std::string_view text) { return vt_.row_text(row).rfind(text, 0) == 0; }
+  // Every byte the program wrote to the terminal so far.
+  const std::string& output() const { return output_; }
 
  private:
   bool read_some(int timeout_ms) {
@@ -128,10 +133,13 @@ class Program {
     ssize_t n = ::read(master_, buf, sizeof buf);
     if (n <= 0) return false;
     vt_.feed(std::string_view(buf, static_cast<size_t>(n)));
+    output_.append(buf, static_cast<size_t>(n));
     return true;
   }
 
+  testing_support::TempDir own_dir_;
   VtScreen vt_;
+  std::string output_;
   int master_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
@@ -398,14 +406,18 @@ TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
   EXPECT_EQ(vt.row_text(22), std::string(80, ' '));
 }
 
-// The listing is paged within rows 1 to 23 of the program's own screen: what the shell showed
-// before the program started stays out of it, and its last line is not under the wait message,
-// also in a window larger than the display.
-TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
+// The listing is drawn by the program in rows 1 to 23 of its own screen, a screenful at a time,
+// with the terminal left in raw mode: what the shell showed before stays out of it, its last
+// line is not under the wait message, also in a window larger than the display, and a name
+// that holds an escape sequence shows as glyphs instead of setting the title or the clipboard.
+TEST(Terminal, DirectoryListingDrawsNamesAsGlyphsAndLeavesTheTerminalAlone) {
   testing_support::TempDir dir;
   for (int i = 1; i <= 30; ++i) {
     std::ofstream(dir.path() / ("entry-" + std::to_string(100 + i) + ".txt")) << "x";
   }
+  // OSC 52 would put "rm -rf ~" on the clipboard, OSC 0 would set the window title.
+  std::ofstream(dir.path() / "\x1b]52;c;cm0gLXJmIH4=\x07") << "x";
+  std::ofstream(dir.path() / "\x1b]0;pwned\x07") << "x";
   for (const auto& [rows, cols] : {std::pair{25, 80}, std::pair{40, 100}}) {
     Program p("xterm-256color", rows, cols, {}, dir.path().string());
     VtScreen& vt = p.screen();
@@ -417,10 +429,16 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
     p.send("\x1bOQ");  // F2: the File menu
     ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
     p.send("\x1bOS");  // F4: the listing
-    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(23).rfind("--More--", 0) == 0; }))
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(23).rfind("-- More --", 0) == 0; }))
         << rows << "\n"
         << vt.row_text(23);
-    EXPECT_NE(vt.row_text(1).find("total"), std::string::npos) << rows;
+    EXPECT_EQ(vt.row_text(1).rfind("total ", 0), 0u) << rows;
+    EXPECT_NE(vt.row_text(2).find(" ←]0;pwned• "), std::string::npos) << vt.row_text(2);
+    EXPECT_NE(vt.row_text(3).find(" ←]52;c;cm0gLXJmIH4=• "), std::string::npos) << vt.row_text(3);
+    EXPECT_EQ(p.output().find("\x1b]"), std::string::npos) << "an operating system command";
+    EXPECT_EQ(vt.title(), "");
+    const termios listing_modes = p.modes();
+    EXPECT_FALSE(listing_modes.c_lflag & (ICANON | ISIG | ECHO)) << rows;
     p.send(" ");
     auto rows_hold = [&](std::string_view text) {
       for (int r = 1; r <= rows; ++r) {
@@ -428,9 +446,10 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
       }
       return 0;
     };
-    ASSERT_TRUE(p.wait_for(
-        [&] { return vt.row_text(24, 19, 52) == "Press any key to return to Vistrel"; }, 10000))
-        << rows << "\n"
+    ASSERT_TRUE(p.wait_for([&] {
+      return vt.row_text(24, 19, 52) == "Press any key to return to Vistrel";
+    })) << rows
+        << "\n"
         << vt.row_text(24);
     EXPECT_EQ(rows_hold("earlier shell output"), 0) << rows;
     const int last = rows_hold("entry-130.txt");
@@ -448,6 +467,7 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
     for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(cols, ' ')) << r;
     p.send("\x1b[21~");  // F10 in the menu: back to the editor
     ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 80) == kSoftKeys; })) << vt.row_text(25);
+    EXPECT_EQ(p.output().find("\x1b]"), std::string::npos);
   }
 }
 

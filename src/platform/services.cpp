@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -113,20 +112,8 @@ bool SystemServices::name_taken(std::string_view name) {
   return errno != ENOENT && errno != ENOTDIR;
 }
 
-int SystemServices::run_command(const std::string& command_line) {
-  const pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    if (!working_directory_.empty() && chdir(working_directory_.c_str()) != 0) _exit(127);
-    execl("/bin/sh", "sh", "-c", command_line.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
-  return -1;
+DirectoryListing SystemServices::list_directory() {
+  return read_directory(working_directory_.empty() ? "." : working_directory_.string());
 }
 
 }  // namespace platform

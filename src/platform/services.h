@@ -1,7 +1,7 @@
 // What the program asks of the operating system, behind one interface a test can replace: the
 // DOS version, the program's own file name, Split path, File exists and the keyboard toggle
-// setter; the clock and the pause; file reads, safe saves and the name test; and running a
-// command.
+// setter; the clock and the pause; file reads, safe saves, the name test and the directory
+// listing.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/directory_reader.h"
 #include "platform/file_io.h"
 #include "platform/file_save.h"
 #include "platform/file_system.h"
@@ -58,10 +59,8 @@ class Services {
   // Whether a file of that name is there at all, readable or not, to tell an unreadable file
   // from none. A symbolic link that points nowhere names no file.
   virtual bool name_taken(std::string_view name) = 0;
-
-  // Runs a command line through /bin/sh in the working directory and waits for it. Returns
-  // its exit status, or -1 when it could not be started.
-  virtual int run_command(const std::string& command_line) = 0;
+  // The working directory's entries, as platform::read_directory gives them.
+  virtual DirectoryListing list_directory() = 0;
 
   // The same on every platform.
   void split_path(std::string_view path, std::string& drive, int16_t& drive_length,
@@ -96,7 +95,7 @@ class SystemServices : public Services {
   FileResult update_file_start(std::string_view name, size_t size,
                                const std::function<bool(std::string&)>& update) override;
   bool name_taken(std::string_view name) override;
-  int run_command(const std::string& command_line) override;
+  DirectoryListing list_directory() override;
 
   const KeyboardStatus& keyboard_status() const { return status_; }
   // A name as the file routines open it: relative names are taken from the working directory.

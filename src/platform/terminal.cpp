@@ -122,22 +122,11 @@ void Terminal::give_terminal_back() {
   modes_->leave();
 }
 
-void Terminal::suspend() {
-  signals_->set_child_running(true);
-  modes_->hand_over(kCommandRows);
-}
-
 void Terminal::take_input_back() {
   signals_->set_child_running(false);
   decoder_ = KeyDecoder{};
   keys_.clear();
   update_size();
-}
-
-void Terminal::resume() {
-  modes_->take_back();
-  take_input_back();
-  renderer_.draw_over();
 }
 
 void Terminal::invalidate() {
