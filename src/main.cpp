@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/app.h"
+#include "files/rescue_copy.h"
 #include "platform/console.h"
 #include "platform/terminal.h"
 #include "program/program.h"
@@ -43,8 +44,20 @@ int main(int argc, char** argv) {
   // A file-size limit makes a write fail with an error the save reports, instead of ending
   // the program and losing the page.
   std::signal(SIGXFSZ, SIG_IGN);
-  return platform::run_on_terminal([&](platform::Console& console) {
+  files::RescueOutcome rescue;
+  const int status = platform::run_on_terminal([&](platform::Console& console) {
     editor::App app(console, words);
-    return program::run(app);
+    try {
+      return program::run(app);
+    } catch (const platform::TerminalEnded&) {
+      // A signal or the loss of the terminal ends the program: the page is kept first.
+      rescue = files::rescue_page(app.state.editor.screen);
+      throw;
+    }
   });
+  // Said only now that the terminal is given back, so that it stays in view.
+  if (const std::string message = rescue.message(); !message.empty()) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  return status;
 }
