@@ -1,6 +1,11 @@
-// Fuzzes the loaders of files the program reads: screen files and preset records. Any bytes
-// load without a crash, never touch the grid's border, and what was loaded saves and loads
-// back unchanged.
+// Fuzzes the loaders of screen files and preset records. Any bytes load without a crash and
+// never touch the grid's border; what was loaded saves and loads back unchanged; and the real
+// read path, with the line cap a load uses, gives the page the whole file gives, however the
+// file is cut into reads.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +13,8 @@
 #include <string_view>
 
 #include "files/screen_format.h"
+#include "platform/file_io.h"
+#include "platform/line_cap.h"
 #include "programmer/output_settings.h"
 #include "programmer/preset_record.h"
 
@@ -17,9 +24,18 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
-void fuzz_screen(std::string_view bytes) {
+// The limits the screen file load reads with.
+constexpr platform::LineLimits kLoadLimits{editor::kPageRows, editor::kPageCols,
+                                           files::kScreenFileSize + 1};
+
+editor::Grid decoded(std::string_view bytes) {
   editor::Grid grid;
   files::decode_screen(bytes, grid);
+  return grid;
+}
+
+void fuzz_screen(std::string_view bytes) {
+  const editor::Grid grid = decoded(bytes);
   for (int c = 0; c < editor::kGridCols; ++c) {
     check(grid.at(0, c) == editor::kBlank && grid.at(25, c) == editor::kBlank);
   }
@@ -28,9 +44,37 @@ void fuzz_screen(std::string_view bytes) {
   }
   const std::string saved = files::encode_screen(grid);
   check(saved.size() == files::kScreenFileSize);
-  editor::Grid again;
-  files::decode_screen(saved, again);
-  check(again == grid);
+  check(decoded(saved) == grid);
+}
+
+// The file's bytes through the line cap in pieces of the given size.
+std::string capped(std::string_view bytes, size_t piece) {
+  platform::LineCap cap(kLoadLimits);
+  std::string out;
+  while (!bytes.empty() && cap.feed(bytes.substr(0, piece), out)) {
+    bytes.remove_prefix(std::min(piece, bytes.size()));
+  }
+  return out;
+}
+
+// The bytes as a file in memory, read the way a load reads a screen file.
+std::string read_back(std::string_view bytes) {
+  const int fd = memfd_create("screen", MFD_CLOEXEC);
+  check(fd >= 0);
+  check(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+  platform::PosixFileSystem fs;
+  std::string out;
+  check(platform::read_file(fs, "/proc/self/fd/" + std::to_string(fd), out, kLoadLimits).ok);
+  close(fd);
+  return out;
+}
+
+void fuzz_read_path(std::string_view bytes, size_t piece) {
+  const std::string read = read_back(bytes);
+  check(decoded(read) == decoded(bytes));
+  check(capped(bytes, piece) == read);
+  // Memory stays bounded: the bytes kept whole, then 80 bytes and a line end for each line.
+  check(read.size() <= kLoadLimits.whole_bytes + editor::kPageRows * (editor::kPageCols + 2));
 }
 
 void fuzz_preset(std::string_view bytes) {
@@ -48,5 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   fuzz_screen(bytes);
   fuzz_preset(bytes);
+  // The first byte also chooses how the file is cut into pieces for the line cap.
+  fuzz_read_path(bytes, size == 0 ? 1 : 1 + data[0] % 97);
   return 0;
 }
