@@ -19,6 +19,11 @@ class ProgramServices : public TestServices {
       : TestServices(dir), program(dir / "bin" / "vistrel") {
     std::filesystem::create_directories(program.parent_path());
   }
+  // Files through the given file system.
+  ProgramServices(const std::filesystem::path& dir, platform::FileSystem& fs)
+      : TestServices(dir, fs), program(dir / "bin" / "vistrel") {
+    std::filesystem::create_directories(program.parent_path());
+  }
   void program_file_name(std::string& buffer, int16_t& length) override {
     const std::string name = program.string();
     length = 0;

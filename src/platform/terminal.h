@@ -30,11 +30,6 @@ class Terminal : public KeySource {
   std::optional<PcKey> next_key() override;
   void wait_idle(const Display& display) override;
   void present(const Display& display) override;
-  // Hands the terminal to a command on the program's own screen, in its top kCommandRows rows;
-  // resume() takes it back in raw mode with the command's output left on the screen, and
-  // invalidate() returns to the full-screen page.
-  void suspend() override;
-  void resume() override;
   void invalidate() override;
   // The text of the paste whose key next_key() handed out last.
   std::optional<std::string> take_paste() override;

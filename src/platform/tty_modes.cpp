@@ -29,13 +29,12 @@ TtyModes::TtyModes(int in_fd, int out_fd, TerminalCaps caps) : in_fd_(in_fd), ou
 
   if (caps.alternate_screen) enter_ += "\x1b[?1049h";
   enter_ += kBracketedPasteOn;
-  // The scrolling region a command was given goes too, whenever the program ends.
+  // A scrolling region goes too, whenever the program ends.
   leave_ = "\x1b[r\x1b[0m";
   leave_ += kBracketedPasteOff;
   if (caps.synchronized_output) leave_ += "\x1b[?2026l";
   if (caps.cursor_shape) leave_ += "\x1b[0 q";
   leave_ += "\x1b[?25h";
-  hand_over_ = leave_;
   // Without an alternate screen the page would stay behind the shell's prompt: clear it.
   leave_ += caps.alternate_screen ? "\x1b[?1049l" : "\x1b[H\x1b[2J";
 }
@@ -60,21 +59,6 @@ void TtyModes::enter() {
   if (!screen_entered_) write_string(enter_);
   entered_ = true;
   screen_entered_ = true;
-}
-
-void TtyModes::hand_over(int rows) {
-  if (!ok_ || !entered_) return;
-  // Setting the region moves the cursor to the top left; then the screen is cleared.
-  write_string(hand_over_ + "\x1b[1;" + std::to_string(rows) + "r\x1b[H\x1b[2J");
-  tcsetattr(in_fd_, TCSADRAIN, &saved_);
-  entered_ = false;
-}
-
-void TtyModes::take_back() {
-  if (!ok_ || entered_) return;
-  tcsetattr(in_fd_, TCSADRAIN, &raw_);
-  write_string("\x1b[r" + std::string(kBracketedPasteOn));
-  entered_ = true;
 }
 
 void TtyModes::leave() {
