@@ -120,6 +120,10 @@ class Session {
 // ? anything else), one row a line; blanks and dots at the end of a row are left off.
 std::string screen_picture(const platform::Display& display);
 
+// The soft-key line of the editor in text mode.
+inline const std::string kEditorLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+
 // A page row given as text: padded with blanks to 80 columns.
 std::string padded(std::string_view text);
 

@@ -20,14 +20,9 @@ using testing_support::ProgramServices;
 using testing_support::put_file;
 using testing_support::TempDir;
 
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 
-std::string answers(std::initializer_list<std::string> list) {
-  std::string script;
-  for (const std::string& a : list) script += a + "<Enter>";
-  return script;
-}
+using testing_support::answers;
 const std::string kAnswers = answers({"n", "n", "", "", "0", "n", "n"});
 
 // Every name under dir, folders included, to show that nothing was left behind.

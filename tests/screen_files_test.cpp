@@ -39,8 +39,7 @@ std::string saved_page(const std::vector<std::string>& rows) {
   return out;
 }
 
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 const std::string kMenuLabels =
     "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
 
