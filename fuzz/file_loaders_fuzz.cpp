@@ -1,6 +1,11 @@
 // Fuzzes the loaders of files the program reads: screen files in either format, imported texts
-// and preset records. Any bytes load without a crash, never touch the grid's border, and what
-// was loaded saves and loads back unchanged.
+// and preset records. Any bytes load without a crash and never touch the grid's border; what was
+// loaded saves and loads back unchanged; and the real read path, with the line cap a load uses,
+// gives the page the whole file gives, however the file is cut into reads.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +16,9 @@
 #include "files/screen_export.h"
 #include "files/screen_format.h"
 #include "files/screen_import.h"
+#include "files/utf8_screen.h"
+#include "platform/file_io.h"
+#include "platform/line_cap.h"
 #include "programmer/output_settings.h"
 #include "programmer/preset_record.h"
 
@@ -19,6 +27,9 @@ namespace {
 void check(bool ok) {
   if (!ok) std::abort();
 }
+
+// The limits the screen file load reads with.
+constexpr platform::LineLimits kLoadLimits = files::kScreenFileReadLimits;
 
 void check_border(const editor::Grid& grid) {
   for (int c = 0; c < editor::kGridCols; ++c) {
@@ -39,15 +50,18 @@ editor::Grid without_zeros(editor::Grid grid) {
   return grid;
 }
 
-void fuzz_screen(std::string_view bytes) {
+editor::Grid decoded(std::string_view bytes) {
   editor::Grid grid;
   files::decode_screen(bytes, grid);
+  return grid;
+}
+
+void fuzz_screen(std::string_view bytes) {
+  const editor::Grid grid = decoded(bytes);
   check_border(grid);
   const std::string saved = files::encode_screen(grid);
   check(saved.size() == files::kScreenFileSize);
-  editor::Grid again;
-  files::decode_screen(saved, again);
-  check(again == grid);
+  check(decoded(saved) == grid);
   // In either format of new files, a page read back from what it was saved as is the page.
   for (const files::ScreenFileFormat& new_files :
        {files::kCp437ScreenFile, files::kUtf8ScreenFile}) {
@@ -70,6 +84,36 @@ void fuzz_import(std::string_view bytes) {
   check(std::get<editor::Grid>(again) == *grid);
 }
 
+// The file's bytes through the line cap in pieces of the given size.
+std::string capped(std::string_view bytes, size_t piece) {
+  platform::LineCap cap(kLoadLimits);
+  std::string out;
+  while (!bytes.empty() && cap.feed(bytes.substr(0, piece), out)) {
+    bytes.remove_prefix(std::min(piece, bytes.size()));
+  }
+  return out;
+}
+
+// The bytes as a file in memory, read the way a load reads a screen file.
+std::string read_back(std::string_view bytes) {
+  const int fd = memfd_create("screen", MFD_CLOEXEC);
+  check(fd >= 0);
+  check(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+  platform::PosixFileSystem fs;
+  std::string out;
+  check(platform::read_file(fs, "/proc/self/fd/" + std::to_string(fd), out, kLoadLimits).ok);
+  close(fd);
+  return out;
+}
+
+void fuzz_read_path(std::string_view bytes, size_t piece) {
+  const std::string read = read_back(bytes);
+  check(decoded(read) == decoded(bytes));
+  check(capped(bytes, piece) == read);
+  // Memory stays bounded: the bytes kept whole, then a line's worth and its line end for each.
+  check(read.size() <= kLoadLimits.whole_bytes + editor::kPageRows * (kLoadLimits.line_bytes + 2));
+}
+
 void fuzz_preset(std::string_view bytes) {
   const programmer::PresetRecord record = programmer::decode_preset(bytes);
   const std::string saved = programmer::encode_preset(record);
@@ -86,5 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_screen(bytes);
   fuzz_import(bytes);
   fuzz_preset(bytes);
+  // The first byte also chooses how the file is cut into pieces for the line cap.
+  fuzz_read_path(bytes, size == 0 ? 1 : 1 + data[0] % 97);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/app.h"
+#include "files/rescue_copy.h"
 #include "platform/console.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
@@ -43,9 +44,21 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> words;
   if (!command.file.empty()) words.push_back(command.file);
-  return platform::run_on_terminal([&](platform::Console& console) {
+  files::RescueOutcome rescue;
+  const int status = platform::run_on_terminal([&](platform::Console& console) {
     editor::App app(console, words);
     if (command.utf8) program::write_new_files_in_utf8(app);
-    return program::run(app);
+    try {
+      return program::run(app);
+    } catch (const platform::TerminalEnded&) {
+      // A signal or the loss of the terminal ends the program: the page is kept first.
+      rescue = files::rescue_page(app.state.editor.screen);
+      throw;
+    }
   });
+  // Said only now that the terminal is given back, so that it stays in view.
+  if (const std::string message = rescue.message(); !message.empty()) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  return status;
 }

@@ -19,8 +19,7 @@ using drawing_support::times;
 using testing_support::padded;
 using testing_support::Session;
 
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 const std::string kBlockLabels =
     "1Help   2Copy   3Move   4Erase  5Fill   6Clip   7       8       9       10Main  ";
 const std::string kCarryLabels =

@@ -19,11 +19,7 @@ using testing_support::ProgramServices;
 using testing_support::put_file;
 using testing_support::TempDir;
 
-std::string answers(std::initializer_list<std::string> list) {
-  std::string script;
-  for (const std::string& a : list) script += a + "<Enter>";
-  return script;
-}
+using testing_support::answers;
 
 // A saved page with boxes, glyphs, byte 0 and byte 13 in cells, and a blank row inside.
 std::string screen_file() {

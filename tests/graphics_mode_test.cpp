@@ -22,8 +22,7 @@ std::string set_line(const std::vector<uint8_t>& chars) {
   return platform::cp437_to_utf8(line);
 }
 
-const std::string kTextModeLine =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 
 TEST(GraphicsMode, F8ShowsSetOneAndF1TypesItsFirstCharacter) {
   Session s;
@@ -112,7 +111,7 @@ TEST(GraphicsMode, EscGoesBackToTextModeAndTypesNothing) {
   s.run("<F8><A-4>a<Esc>");
   EXPECT_EQ(s.grid_row(1), padded("a"));
   EXPECT_EQ(s.editor().f8_label, "GRPH");
-  EXPECT_EQ(s.screen_row(25), kTextModeLine);
+  EXPECT_EQ(s.screen_row(25), kEditorLabels);
   // The text-mode keys are back: Ctrl+A erases left again, Alt+1 is nothing, and Ctrl+C
   // (now on its text-mode slot) still centres.
   Session t;
@@ -149,7 +148,7 @@ TEST(GraphicsMode, InitialiseLeavesTheModeOffAndSetOneCurrent) {
   s.run("<F8><A-6><Esc><F9>");
   EXPECT_EQ(s.editor().f8_label, "GRPH");
   EXPECT_EQ(s.app().state.graphics.current_set, 1);
-  EXPECT_EQ(s.screen_row(25), kTextModeLine);
+  EXPECT_EQ(s.screen_row(25), kEditorLabels);
 }
 
 TEST(GraphicsMode, AltHShowsItsHelpAndTheModeGoesOn) {

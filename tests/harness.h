@@ -29,10 +29,12 @@ class TempDir {
 };
 
 // The system's services on a temporary working directory with a clock that only moves when the
-// program sleeps, so pauses take no time; commands are recorded, not run.
+// program sleeps, so pauses take no time; files through the system's calls or a test's.
 class TestServices : public platform::SystemServices {
  public:
   explicit TestServices(const std::filesystem::path& dir) : SystemServices(dir) {}
+  TestServices(const std::filesystem::path& dir, platform::FileSystem& fs)
+      : SystemServices(dir, fs) {}
   // The program's file name lies in a temporary directory of its own, so the presets file made
   // at start-up stays there.
   void program_file_name(std::string& buffer, int16_t& length) override;
@@ -43,16 +45,10 @@ class TestServices : public platform::SystemServices {
     now += seconds;
     slept += seconds;
   }
-  int run_command(const std::string& command_line) override {
-    commands.push_back(command_line);
-    return command_status;
-  }
 
   double now = 1000.2;
   double slept = 0;
   std::function<void()> on_sleep;
-  std::vector<std::string> commands;
-  int command_status = 0;
 
  private:
   TempDir program_dir_;
@@ -126,6 +122,10 @@ class Session {
 // with one letter a cell (Y yellow on blue, R the soft-key labels' reverse video, . grey on black,
 // ? anything else), one row a line; blanks and dots at the end of a row are left off.
 std::string screen_picture(const platform::Display& display);
+
+// The soft-key line of the editor in text mode.
+inline const std::string kEditorLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 // A page row given as text: padded with blanks to 80 columns.
 std::string padded(std::string_view text);

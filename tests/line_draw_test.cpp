@@ -21,8 +21,7 @@ using testing_support::Session;
 
 const std::string kModeLabels =
     "1Help   2Dbl    3P-Dn   4Redraw 5Xing   6       7       8       9       10Main  ";
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 const std::string kRuler =
     "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
 

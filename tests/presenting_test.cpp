@@ -20,10 +20,10 @@ class WatchedServices : public ProgramServices {
     if (on_file_work) on_file_work();
     return ProgramServices::save_file(name, bytes);
   }
-  platform::FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines,
-                                 size_t line_bytes) override {
+  platform::FileResult read_file(std::string_view name, std::string& out,
+                                 platform::LineLimits limits) override {
     if (on_file_work) on_file_work();
-    return ProgramServices::read_file(name, out, stop_after_lines, line_bytes);
+    return ProgramServices::read_file(name, out, limits);
   }
   std::function<void()> on_file_work;
 };

@@ -2,8 +2,12 @@
 #include "programmer/presets_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
+#include "failing_file_system.h"
 #include "programmer_support.h"
 
 namespace {
@@ -144,6 +148,40 @@ TEST(PresetsFile, AFileThatCannotBeReadIsNotOverwritten) {
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(saved.reason, "is a directory");
   EXPECT_TRUE(fs::is_directory(path));
+}
+
+// A large presets file is never read whole: only the ten records, and a save copies the rest
+// through a small buffer, keeping it sparse.
+TEST(PresetsFile, OnlyTheTenRecordsAreReadOfALargeFile) {
+  TempDir dir;
+  test_support::FailingFileSystem fs;
+  ProgramServices services(dir.path(), fs);
+  const fs::path path = dir.path() / "PRESETS.VR";
+  const off_t size = off_t{1} << 30;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << std::string(1770, 'o');
+    out.seekp(size - 4);
+    out << "tail";
+  }
+  std::string bytes;
+  ASSERT_TRUE(read_presets_file(services, path.string(), bytes).ok);
+  EXPECT_EQ(bytes, std::string(1770, 'o'));
+  EXPECT_EQ(fs.count(platform::FileSystem::Call::kRead), 1);
+
+  ASSERT_TRUE(save_preset_record(services, path.string(), 2, std::string(177, 'r')).ok);
+  std::ifstream in(path, std::ios::binary);
+  std::string start(1770, ' ');
+  in.read(start.data(), 1770);
+  EXPECT_EQ(start, std::string(177, 'o') + std::string(177, 'r') + std::string(1416, 'o'));
+  in.seekg(size - 4);
+  std::string end(4, ' ');
+  in.read(end.data(), 4);
+  EXPECT_EQ(end, "tail");
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, size);
+  EXPECT_LT(info.st_blocks * 512, 1 << 20);
 }
 
 }  // namespace

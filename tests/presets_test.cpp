@@ -15,14 +15,9 @@ using testing_support::ProgramServices;
 using testing_support::put_file;
 using testing_support::TempDir;
 
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 
-std::string answers(std::initializer_list<std::string> list) {
-  std::string script;
-  for (const std::string& a : list) script += a + "<Enter>";
-  return script;
-}
+using testing_support::answers;
 
 const std::string kWorkedAnswers = answers({"y", "100", "10", "y", "Put(^,1,", ")", "0", "y", "y"});
 const std::string kOpenPresets = "<F4><F2><Enter>";

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ class ProgramServices : public TestServices {
  public:
   explicit ProgramServices(const std::filesystem::path& dir)
       : TestServices(dir), program(dir / "bin" / "vistrel") {
+    std::filesystem::create_directories(program.parent_path());
+  }
+  // Files through the given file system.
+  ProgramServices(const std::filesystem::path& dir, platform::FileSystem& fs)
+      : TestServices(dir, fs), program(dir / "bin" / "vistrel") {
     std::filesystem::create_directories(program.parent_path());
   }
   void program_file_name(std::string& buffer, int16_t& length) override {
@@ -34,6 +40,13 @@ class ProgramServices : public TestServices {
   std::filesystem::path program;
   int16_t dos_major = 5;
 };
+
+// The answers typed one after the other, each ended by Enter.
+inline std::string answers(std::initializer_list<std::string> list) {
+  std::string script;
+  for (const std::string& a : list) script += a + "<Enter>";
+  return script;
+}
 
 inline std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -13,17 +13,11 @@ using testing_support::ProgramRun;
 using testing_support::ProgramServices;
 using testing_support::TempDir;
 
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 const std::string kModeLabels =
     "1Help   2Preset 3       4       5       6       7       8       9       10Main  ";
 
-// Answers in order, each ended by Enter.
-std::string answers(std::initializer_list<std::string> list) {
-  std::string script;
-  for (const std::string& a : list) script += a + "<Enter>";
-  return script;
-}
+using testing_support::answers;
 
 const std::string kPage = "Hello<Enter>  World";
 const std::string kWorkedAnswers = answers({"y", "100", "10", "y", "Put(^,1,", ")", "0", "y", "y"});

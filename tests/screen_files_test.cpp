@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "harness.h"
@@ -37,8 +39,7 @@ std::string saved_page(const std::vector<std::string>& rows) {
   return out;
 }
 
-const std::string kEditorLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 const std::string kMenuLabels =
     "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
 
@@ -143,7 +144,8 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
                        write_file(f.file("ro/a.scr"), "old");
                        chmod(f.file("ro").c_str(), 0555);
                      },
-                     "ro/a.scr", "Can't save: no permission"});
+                     // A new file there; a writable file there is saved in place.
+                     "ro/b.scr", "Can't save: no permission"});
   }
   for (const SaveFailure& c : cases) {
     for (bool exit_save : {false, true}) {
@@ -233,6 +235,26 @@ TEST(Load, MissingFileShowsTheMessageAndLeavesThePage) {
   EXPECT_LE(f.services.slept, 3.5);
   EXPECT_EQ(f.session.grid_row(1), padded("page"));
   EXPECT_EQ(f.session.editor().cursor_col, 1);
+}
+
+// A link that points nowhere names a file that does not exist; a loop of links names one that
+// cannot be reached.
+TEST(Load, ALinkThatPointsNowhereIsAMissingFile) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (const Case c :
+       {Case{"dangling", "Non-Existant File"}, Case{"loop", "Can't read: too many links"}}) {
+    FileSession f;
+    fs::create_symlink("gone.scr", f.file("dangling"));
+    fs::create_symlink("loop", f.file("loop"));
+    f.run(std::string("page<F2><F3>") + c.name + "<Enter>");
+    ASSERT_EQ(f.row22_at_pause.size(), 1u) << c.name;
+    EXPECT_EQ(f.row22_at_pause[0].substr(29, 3 + strlen(c.message)), std::string("│") + c.message)
+        << c.name;
+    EXPECT_EQ(f.session.grid_row(1), padded("page")) << c.name;
+  }
 }
 
 TEST(Load, ADirectoryIsSaidSoAndLeavesThePage) {
@@ -393,21 +415,129 @@ TEST(FileMenu, KeysThatGraphicsOrLineDrawModeLeftOnSlots23To25DoNothingInIt) {
   }
 }
 
-TEST(FileMenu, DirectoryListingWaitsRedrawsAndSetsTheMenuUpAgain) {
+// Rows 1 to 24 of the display as text, one per line, blanks at the ends left off.
+std::string listing_picture(const Session& s) {
+  std::string picture;
+  for (int row = 1; row <= 24; ++row) {
+    std::string text = s.screen_row(row);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    picture += text + "\n";
+  }
+  return picture;
+}
+
+TEST(DirectoryListing, EntriesSortedByNameInTheColumnsOfALongListing) {
   FileSession f;
+  write_file(f.file("b.txt"), "12345");
+  fs::create_directory(f.file("a-dir"));
+  fs::create_symlink("b.txt", f.file("link"));
+  write_file(f.file(".hidden"), "x");
+  mkfifo(f.file("pipe").c_str(), 0640);
+  chmod(f.file("b.txt").c_str(), 0604);
   f.run("page<F2><F4>");
-  EXPECT_EQ(f.services.commands, (std::vector<std::string>{"ls -l | more -e -n 22"}));
+  const std::regex row(
+      R"(([-dlp][-rwxsStT]{9}) +\d+ \S+ +\S+ +(\d+) [A-Z][a-z][a-z] [ 1-3]\d (\d\d:\d\d| \d{4}) (.*?) *)");
+  std::smatch m;
+  EXPECT_TRUE(std::regex_match(f.session.screen_row(1), std::regex(R"(total \d+ *)")))
+      << f.session.screen_row(1);
+  struct Expected {
+    const char* kind;
+    const char* name;
+  };
+  const Expected rows[] = {
+      {"d", "a-dir"}, {"-rw----r--", "b.txt"}, {"l", "link -> b.txt"}, {"prw-r-----", "pipe"}};
+  for (int i = 0; i < 4; ++i) {
+    const std::string text = f.session.screen_row(i + 2);
+    ASSERT_TRUE(std::regex_match(text, m, row)) << text;
+    EXPECT_EQ(m[1].str().rfind(rows[i].kind, 0), 0u) << text;
+    EXPECT_EQ(m[4].str(), rows[i].name) << text;
+  }
+  const std::string file_row = f.session.screen_row(3);
+  ASSERT_TRUE(std::regex_match(file_row, m, row));
+  EXPECT_EQ(m[2].str(), "5");
+  EXPECT_EQ(f.session.screen_row(6), padded(""));  // the hidden file is left out
   EXPECT_EQ(f.session.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
+  EXPECT_EQ(f.session.screen_row(25), padded(""));
+  EXPECT_EQ(f.session.grid_row(1), padded("page"));
+
   FileSession after;
   after.run("page<F2><F4>x");
   EXPECT_EQ(after.session.screen_row(1), padded("page"));
   EXPECT_EQ(after.session.screen_row(25), kMenuLabels);
   EXPECT_EQ(after.session.grid_row(1), padded("page"));  // the key ended the wait, not typed
-  FileSession failed;
-  failed.services.command_status = -1;
-  failed.run("page<F2><F4>x<F10>");
-  EXPECT_EQ(failed.session.screen_row(25), kEditorLabels);
-  EXPECT_EQ(failed.session.screen_row(1), padded("page"));
+}
+
+// Bytes of a name are shown as their glyphs, the way every page text is, so a name that holds
+// an escape sequence cannot drive the terminal; UTF-8 characters show as what they are.
+TEST(DirectoryListing, NamesAreShownAsTheGlyphsOfTheirBytes) {
+  FileSession f;
+  const std::string name =
+      "\x1b]0;title\x07"
+      "caf\xc3\xa9-\xff-\xe2\x98\xba-\xe6\x97\xa5";
+  write_file(f.file(name), "");
+  f.run("<F2><F4>");
+  const std::string row = f.session.screen_row(2);
+  const std::string shown = "←]0;title•café-\u00a0-☺-";
+  ASSERT_NE(row.find(shown), std::string::npos) << row;
+  // A character code page 437 lacks shows as the glyphs of its bytes.
+  EXPECT_NE(row.find(shown + "µùÑ"), std::string::npos) << row;
+}
+
+TEST(DirectoryListing, AScreenfulAtATimeAndEscEndsIt) {
+  FileSession f;
+  for (int i = 100; i < 150; ++i) write_file(f.file("entry-" + std::to_string(i)), "");
+  // A name longer than a row goes on in the next row.
+  write_file(f.file("zz-" + std::string(90, 'n')), "");
+  f.run("<F2><F4>");
+  FileSession& first = f;
+  const std::string prompt = "-- More --  any key: next screen  Esc: end";
+  EXPECT_EQ(first.session.screen_row(23), padded(prompt));
+  EXPECT_EQ(first.session.screen_attr(23, 1), platform::kReverseVideo);
+  EXPECT_NE(first.session.screen_row(22).find("entry-120"), std::string::npos);
+  EXPECT_EQ(first.session.screen_row(24), padded(""));
+
+  struct Case {
+    const char* keys;
+    const char* row1;  // found in row 1
+    bool waits_to_return;
+  };
+  const Case cases[] = {
+      {"<F2><F4><F2>", "entry-121", false},  // a function key turns the page, opens nothing
+      {"<F2><F4>x", "entry-121", false},
+      {"<F2><F4>xx", "entry-143", true},  // the last screenful, under the wait message
+      {"<F2><F4><Esc>", "total", true},   // Esc ends the listing where it is
+  };
+  for (const Case& c : cases) {
+    FileSession g;
+    for (int i = 100; i < 150; ++i) write_file(g.file("entry-" + std::to_string(i)), "");
+    write_file(g.file("zz-" + std::string(90, 'n')), "");
+    g.run(c.keys);
+    EXPECT_NE(g.session.screen_row(1).find(c.row1), std::string::npos)
+        << c.keys << "\n"
+        << listing_picture(g.session);
+    const bool waits =
+        g.session.screen_row(24).find("Press any key to return to Vistrel") != std::string::npos;
+    EXPECT_EQ(waits, c.waits_to_return) << c.keys;
+    EXPECT_EQ(g.entries().size(), 51u) << c.keys;  // nothing was saved
+  }
+  FileSession last;
+  for (int i = 100; i < 150; ++i) write_file(last.file("entry-" + std::to_string(i)), "");
+  write_file(last.file("zz-" + std::string(90, 'n')), "");
+  last.run("<F2><F4>xx");
+  const std::string picture = listing_picture(last.session);
+  EXPECT_NE(last.session.screen_row(7).find("entry-149"), std::string::npos) << picture;
+  EXPECT_NE(last.session.screen_row(8).find("zz-nnn"), std::string::npos) << picture;
+  EXPECT_EQ(last.session.screen_row(9).substr(0, 13), "nnnnnnnnnnnnn") << picture;
+  EXPECT_EQ(last.session.screen_row(10), padded("")) << picture;
+}
+
+TEST(DirectoryListing, AFolderThatCannotBeReadSaysSo) {
+  TempDir dir;
+  TestServices services(dir.path() / "gone");
+  Session s({}, services);
+  s.run("page<F2><F4>");
+  EXPECT_EQ(s.screen_row(1), padded("Can't read this folder: no such folder"));
+  EXPECT_EQ(s.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
 }
 
 }  // namespace

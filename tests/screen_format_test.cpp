@@ -60,7 +60,11 @@ TEST(ScreenFormat, LoadFixtures) {
       {"LF only", "one\ntwo\n", {"one", "two"}},
       {"no final line end", "one\r\ntwo", {"one", "two"}},
       {"NUL and ESC kept", std::string("a\0b\x1b[2J\r\n", 9), {std::string("a\0b\x1b[2J", 7)}},
-      {"lone CR kept", "a\rb\r\n", {"a\rb"}},
+      {"CR alone ends a line", "a\rb\r\n", {"a", "b"}},
+      {"CR-only line ends", "one\rtwo\rthree", {"one", "two", "three"}},
+      {"CR at the end of the file", "one\r", {"one"}},
+      {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"LF then CR", "a\n\rb", {"a", "", "b"}},
       {"blank lines", "\r\n\r\nthird\r\n", {"", "", "third"}},
   };
   for (const LoadCase& c : cases) {
@@ -89,6 +93,8 @@ TEST(ScreenFileFormats, DetectionTable) {
   utf8_crlf.text.line_end = platform::LineEnd::kCrLf;
   ScreenFileFormat utf8_bom = utf8_lf;
   utf8_bom.text.byte_order_mark = true;
+  ScreenFileFormat utf8_cr = utf8_lf;
+  utf8_cr.text.line_end = platform::LineEnd::kCr;
   const std::string box_cp437 = "\xC9\xCD\xBB\r\n\xBA\x01\xBA\r\n\xC8\xCD\xBC\r\n";
   const std::string box_utf8 = "╔═╗\n║☺║\n╚═╝\n";
   const std::string past_80 = std::string(80, 'x') + "═β\xFF\n╔\n";
@@ -144,7 +150,8 @@ TEST(ScreenFileFormats, DetectionTable) {
       {"past column 80", past_80, kCp437ScreenFile, utf8_lf, {std::string(80, 'x'), "\xC9"}},
       // The glyphs of bytes 10 and 13 are characters of their row, never line ends.
       {"glyphs of LF and CR", "a◙b♪\n♪\n", kCp437ScreenFile, utf8_lf, {"a\nb\r", "\r"}},
-      {"a lone CR", "╔\r╗\n", kCp437ScreenFile, kCp437ScreenFile, {"\xE2\x95\x94\r\xE2\x95\x97"}},
+      // A lone CR ends a line, as it does in a file read as bytes.
+      {"a lone CR", "╔\r╗\r", kCp437ScreenFile, utf8_cr, {"\xC9", "\xBB"}},
       {"a CR ending the file", "╔\n╗\r", kCp437ScreenFile, utf8_lf, {"\xC9", "\xBB"}},
       // Two bytes of a code page 437 save that happen to spell a character of code page 437
       // in UTF-8 (├│ is U+00F3) still load as the bytes they were saved as.

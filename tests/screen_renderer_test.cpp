@@ -387,15 +387,18 @@ TEST(ScreenRenderer, CheapestMovesAndOneGlyphForATypedCharacter) {
   EXPECT_EQ(renderer.render(d), "\x1b[93;44mab");
 }
 
-TEST(ScreenRenderer, AfterTheLastColumnOnlyARowStartOrAnAbsoluteMove) {
+TEST(ScreenRenderer, AfterTheLastColumnTheRowWrapsOrTheMoveIsAbsolute) {
+  TerminalCaps no_margins = kXterm;
+  no_margins.auto_margins = false;
   struct Case {
     TerminalCaps caps;
     std::string bytes;
   };
-  // Where the cursor waits after the last column a carriage return is safe; where it wraps at
-  // once, only an absolute move is.
-  for (const Case& c :
-       {Case{kXterm, "\x1b[3;80HZ\r\nY"}, Case{plain_caps(), "\x1b[3;80HZ\x1b[4HY"}}) {
+  // Where the cursor waits after the last column, the next glyph wraps to the next row with
+  // auto margins, and a carriage return is safe without them; where it wraps at once, only an
+  // absolute move is.
+  for (const Case& c : {Case{kXterm, "\x1b[3;80HZY"}, Case{no_margins, "\x1b[3;80HZ\r\nY"},
+                        Case{plain_caps(), "\x1b[3;80HZ\x1b[4HY"}}) {
     Display d;
     ScreenRenderer renderer(c.caps);
     VtScreen vt(25, 80);

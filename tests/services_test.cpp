@@ -141,14 +141,20 @@ TEST(ReadFile, KeepsOnlyTheStartOfEachLineOfTheLinesAsked) {
   SystemServices services(dir.path());
   std::ofstream(dir.path() / "long.txt") << std::string(3'000'000, 'z') << "\r\nnext\n";
   std::string out;
-  ASSERT_TRUE(services.read_file("long.txt", out, 24, 81).ok);
-  EXPECT_EQ(out, std::string(81, 'z') + "\nnext\n");
+  ASSERT_TRUE(services.read_file("long.txt", out, {24, 80}).ok);
+  EXPECT_EQ(out, std::string(80, 'z') + "\r\nnext\n");
 
+  // Lines that end with a CR alone count as lines: the read stops after the second.
+  std::ofstream(dir.path() / "cr.txt") << "one\rtwo\r" << std::string(100000, 'x');
+  ASSERT_TRUE(services.read_file("cr.txt", out, {2, 80}).ok);
+  EXPECT_EQ(out, "one\rtwo\r");
+
+  // The first bytes asked for are kept whole, line ends in them or not.
   std::string page;
   for (int row = 1; row <= 24; ++row) page += std::string(80, row == 3 ? '\n' : 'p') + "\r\n";
-  std::ofstream(dir.path() / "page.scr") << page;
-  ASSERT_TRUE(services.read_file("page.scr", out, 24, 81).ok);
-  EXPECT_EQ(out, page);
+  std::ofstream(dir.path() / "page.scr") << page << "more";
+  ASSERT_TRUE(services.read_file("page.scr", out, {24, 80, page.size() + 1}).ok);
+  EXPECT_EQ(out, page + "m");
 }
 
 TEST(FileExists, UnreadableFileIsNotThere) {

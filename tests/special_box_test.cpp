@@ -89,8 +89,7 @@ const std::vector<std::string> kUserEntryScreen = with_blank_rows_to(
     },
     25);
 
-const std::string kTextModeLine =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+using testing_support::kEditorLabels;
 
 // The six entries of the special box: upper left, upper right, lower left, lower right,
 // vertical side, horizontal side; 0 stands for an empty entry.
@@ -166,7 +165,7 @@ TEST(SpecialBoxSelection, LeavingRedrawsThePageAndBringsTheEditorKeysBack) {
     s.run(std::string("hello<F3>") + leave);
     EXPECT_EQ(s.screen_row(1), padded("hello")) << leave;
     for (int r = 2; r <= 24; ++r) EXPECT_EQ(s.screen_row(r), padded("")) << leave;
-    EXPECT_EQ(s.screen_row(25), kTextModeLine) << leave;
+    EXPECT_EQ(s.screen_row(25), kEditorLabels) << leave;
     EXPECT_EQ(s.cursor_row(), 1) << leave;
     EXPECT_EQ(s.cursor_col(), 6) << leave;
     EXPECT_TRUE(s.display().cursor().visible) << leave;
@@ -192,7 +191,7 @@ TEST(SpecialBoxSelection, OtherKeysAreIgnoredAndTheScreenWaits) {
   Session t;
   t.run("<F3>0q<F1><F10><Up><A-Home>2");
   EXPECT_EQ(entries_of(t), (std::array<int, 6>{213, 184, 212, 190, 179, 205}));
-  EXPECT_EQ(t.screen_row(25), kTextModeLine);
+  EXPECT_EQ(t.screen_row(25), kEditorLabels);
 }
 
 TEST(SpecialBoxSelection, KeysLeftOnTheHighSlotsDoNotRunWhileTheScreenIsUp) {
@@ -238,7 +237,7 @@ TEST(UserDefinedEntry, EachEntryTakesTheLastKeyBeforeEnter) {
     Session s;
     s.run(c.keys);
     EXPECT_EQ(entries_of(s), c.entries) << c.name;
-    EXPECT_EQ(s.screen_row(25), kTextModeLine) << c.name;
+    EXPECT_EQ(s.screen_row(25), kEditorLabels) << c.name;
   }
 }
 

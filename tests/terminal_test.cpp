@@ -6,12 +6,14 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -38,12 +40,15 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Runs the program on the slave side of a pseudo-terminal and keeps a screen of what it wrote.
 // The program gets a UTF-8 locale and no tmux unless the test says otherwise.
+// Without a directory of the test's it runs in a temporary one of its own, so that nothing it
+// writes (a rescue copy, a presets file) lands where the tests were started.
 class Program {
  public:
   explicit Program(const char* term = "xterm-256color", int rows = 25, int cols = 80,
                    std::vector<std::string> args = {}, std::string dir = {},
                    const Environment& environment = {})
       : vt_(rows, cols) {
+    if (dir.empty()) dir = own_dir_.path().string();
     winsize ws{};
     ws.ws_row = static_cast<unsigned short>(rows);
     ws.ws_col = static_cast<unsigned short>(cols);
@@ -169,6 +174,7 @@ class Program {
     return true;
   }
 
+  testing_support::TempDir own_dir_;
   VtScreen vt_;
   std::string output_;
   int master_ = -1;
@@ -335,14 +341,23 @@ TEST(Terminal, WorksUnderEachTerminalType) {
   }
 }
 
+// Every signal whose default action ends the program gives the terminal back: the ones from
+// outside end it in order, the crashes with the signal itself. A blank page leaves no rescue
+// copy behind.
 TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
   struct Case {
     int sig;
     bool ends_in_order;  // exit status 128 + signal; otherwise killed by the signal itself
   };
-  for (const Case c : {Case{SIGTERM, true}, Case{SIGHUP, true}, Case{SIGINT, true},
-                       Case{SIGQUIT, true}, Case{SIGSEGV, false}, Case{SIGABRT, false}}) {
-    Program p;
+  const Case cases[] = {
+      {SIGTERM, true},   {SIGHUP, true},   {SIGINT, true},  {SIGQUIT, true},
+      {SIGPIPE, true},   {SIGUSR1, true},  {SIGUSR2, true}, {SIGALRM, true},
+      {SIGVTALRM, true}, {SIGPROF, true},  {SIGXCPU, true}, {SIGRTMIN + 3, true},
+      {SIGSEGV, false},  {SIGABRT, false}, {SIGSYS, false}, {SIGTRAP, false},
+  };
+  for (const Case c : cases) {
+    testing_support::TempDir dir;
+    Program p({}, dir.path().string());
     ASSERT_TRUE(started_up(p)) << c.sig;
     ASSERT_TRUE(p.screen().alt_screen());
     kill(p.pid(), c.sig);
@@ -358,7 +373,107 @@ TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
     EXPECT_FALSE(p.screen().alt_screen()) << c.sig;
     EXPECT_TRUE(p.screen().cursor_visible()) << c.sig;
     EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.sig;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << c.sig;
   }
+}
+
+// The names in dir that a rescue copy has.
+std::vector<std::filesystem::path> rescue_copies(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (e.path().filename().string().rfind("vistrel-rescue-", 0) == 0) found.push_back(e.path());
+  }
+  return found;
+}
+
+// The page is saved as a rescue copy before the terminal is given back, idle or in the middle
+// of a prompt or a help page, and where it went is said once the terminal is back.
+TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
+  struct Case {
+    const char* where;
+    int sig;
+    std::string keys;      // after the page text
+    std::string wait_for;  // on row 22 or 24 before the signal
+  };
+  const Case cases[] = {
+      {"idle", SIGHUP, "", ""},
+      {"in the file name prompt", SIGTERM, "\x1bOQ\x1bOQnam", "Filename:nam"},
+      {"in the help pages", SIGINT, "\x1bOP", "Press any key for next page"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir dir;
+    Program p({}, dir.path().string());
+    ASSERT_TRUE(started_up(p)) << c.where;
+    VtScreen& vt = p.screen();
+    p.send("unsaved work\r╔═╗" + c.keys);
+    if (c.wait_for.empty()) {
+      ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "╔═╗ "); })) << c.where;
+    } else {
+      ASSERT_TRUE(p.wait_for([&] {
+        return vt.row_text(22).find(c.wait_for) != std::string::npos ||
+               vt.row_text(24).find(c.wait_for) != std::string::npos;
+      })) << c.where;
+    }
+    kill(p.pid(), c.sig);
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status && WIFEXITED(*status)) << c.where;
+    EXPECT_EQ(WEXITSTATUS(*status), 128 + c.sig) << c.where;
+    EXPECT_FALSE(vt.alt_screen()) << c.where;
+    EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.where;
+    const std::vector<std::filesystem::path> copies = rescue_copies(dir.path());
+    ASSERT_EQ(copies.size(), 1u) << c.where;
+    std::ifstream in(copies[0], std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 1968u) << c.where;
+    EXPECT_EQ(bytes.substr(0, 14), "unsaved work  ") << c.where;
+    EXPECT_EQ(bytes.substr(82, 4), "\xc9\xcd\xbb ") << c.where;
+    struct stat info {};
+    ASSERT_EQ(stat(copies[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << c.where;
+    // Said on the normal screen, after the terminal was given back.
+    const std::string said = "vistrel: the page was saved as " + copies[0].string();
+    bool seen = false;
+    for (int r = 1; r <= 25; ++r) seen = seen || vt.row_text(r).find(said.substr(0, 60)) == 0;
+    EXPECT_TRUE(seen) << c.where;
+    const size_t message = p.output().find("vistrel: the page was saved");
+    ASSERT_NE(message, std::string::npos) << c.where;
+    EXPECT_LT(p.output().rfind("\x1b[?1049l"), message) << c.where;
+  }
+}
+
+// Ctrl+Z from outside stops the program with the terminal given back, and the continue takes it
+// again; a continue that comes before the stop is carried out cancels the stop.
+TEST(Terminal, StopAndContinue) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  p.send("kept");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "kept "); }));
+  kill(p.pid(), SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(p.pid(), &status, WUNTRACED), p.pid());
+  ASSERT_TRUE(WIFSTOPPED(status));
+  p.wait_for([&] { return !vt.alt_screen(); }, 1000);
+  EXPECT_FALSE(vt.alt_screen());
+  EXPECT_TRUE(p.modes().c_lflag & ICANON);
+  kill(p.pid(), SIGCONT);
+  ASSERT_TRUE(p.wait_for([&] { return vt.alt_screen() && p.row_starts(1, "kept "); }));
+  EXPECT_FALSE(p.modes().c_lflag & ICANON);
+
+  // During the pause after a message the program sleeps: the stop and the continue both come
+  // in before it acts on either.
+  p.send(
+      "\x1bOQ\x1bOR"
+      "gone.scr\r");  // F2 F3: load a file that is not there
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 31, 47) == "Non-Existant File"; }));
+  kill(p.pid(), SIGTSTP);
+  poll(nullptr, 0, 100);
+  kill(p.pid(), SIGCONT);
+  p.send("!");  // typed at the top left, where a load leaves the cursor
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "!ept "); }, 6000))
+      << "stopped with no continue to come";
+  EXPECT_TRUE(vt.alt_screen());
+  EXPECT_FALSE(p.modes().c_lflag & ICANON);
 }
 
 TEST(Terminal, ResizingBelowTheDisplayShowsANoticeThenThePageAgain) {
@@ -446,14 +561,18 @@ TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
   EXPECT_EQ(vt.row_text(22), std::string(80, ' '));
 }
 
-// The listing is paged within rows 1 to 23 of the program's own screen: what the shell showed
-// before the program started stays out of it, and its last line is not under the wait message,
-// also in a window larger than the display.
-TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
+// The listing is drawn by the program in rows 1 to 23 of its own screen, a screenful at a time,
+// with the terminal left in raw mode: what the shell showed before stays out of it, its last
+// line is not under the wait message, also in a window larger than the display, and a name
+// that holds an escape sequence shows as glyphs instead of setting the title or the clipboard.
+TEST(Terminal, DirectoryListingDrawsNamesAsGlyphsAndLeavesTheTerminalAlone) {
   testing_support::TempDir dir;
   for (int i = 1; i <= 30; ++i) {
     std::ofstream(dir.path() / ("entry-" + std::to_string(100 + i) + ".txt")) << "x";
   }
+  // OSC 52 would put "rm -rf ~" on the clipboard, OSC 0 would set the window title.
+  std::ofstream(dir.path() / "\x1b]52;c;cm0gLXJmIH4=\x07") << "x";
+  std::ofstream(dir.path() / "\x1b]0;pwned\x07") << "x";
   for (const auto& size : {std::pair{25, 80}, std::pair{40, 100}}) {
     // Plain variables, not a structured binding: the lambdas below capture them, which
     // clang accepts only from version 16 on.
@@ -469,10 +588,16 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
     p.send("\x1bOQ");  // F2: the File menu
     ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
     p.send("\x1bOS");  // F4: the listing
-    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(23).rfind("--More--", 0) == 0; }))
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(23).rfind("-- More --", 0) == 0; }))
         << rows << "\n"
         << vt.row_text(23);
-    EXPECT_NE(vt.row_text(1).find("total"), std::string::npos) << rows;
+    EXPECT_EQ(vt.row_text(1).rfind("total ", 0), 0u) << rows;
+    EXPECT_NE(vt.row_text(2).find(" ←]0;pwned• "), std::string::npos) << vt.row_text(2);
+    EXPECT_NE(vt.row_text(3).find(" ←]52;c;cm0gLXJmIH4=• "), std::string::npos) << vt.row_text(3);
+    EXPECT_EQ(p.output().find("\x1b]"), std::string::npos) << "an operating system command";
+    EXPECT_EQ(vt.title(), "");
+    const termios listing_modes = p.modes();
+    EXPECT_FALSE(listing_modes.c_lflag & (ICANON | ISIG | ECHO)) << rows;
     p.send(" ");
     auto rows_hold = [&](std::string_view text) {
       for (int r = 1; r <= rows; ++r) {
@@ -480,9 +605,10 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
       }
       return 0;
     };
-    ASSERT_TRUE(p.wait_for(
-        [&] { return vt.row_text(24, 19, 52) == "Press any key to return to Vistrel"; }, 10000))
-        << rows << "\n"
+    ASSERT_TRUE(p.wait_for([&] {
+      return vt.row_text(24, 19, 52) == "Press any key to return to Vistrel";
+    })) << rows
+        << "\n"
         << vt.row_text(24);
     EXPECT_EQ(rows_hold("earlier shell output"), 0) << rows;
     const int last = rows_hold("entry-130.txt");
@@ -500,6 +626,7 @@ TEST(Terminal, DirectoryListingStaysVisibleUnderTheWaitMessage) {
     for (int r = 2; r <= 24; ++r) EXPECT_EQ(vt.row_text(r), std::string(cols, ' ')) << r;
     p.send("\x1b[21~");  // F10 in the menu: back to the editor
     ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 80) == kSoftKeys; })) << vt.row_text(25);
+    EXPECT_EQ(p.output().find("\x1b]"), std::string::npos);
   }
 }
 

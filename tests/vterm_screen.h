@@ -65,6 +65,8 @@ class VtScreen {
   int cursor_shape() const { return cursor_shape_; }
   bool cursor_blink() const { return cursor_blink_; }
   bool alt_screen() const { return alt_screen_; }
+  // The window title the program set, if any.
+  const std::string& title() const { return title_; }
   int bells() const { return bells_; }
   // The operating system commands the terminal itself does not act on, as sent (OSC 52 ...).
   const std::vector<std::string>& other_commands() const { return other_commands_; }
@@ -89,6 +91,9 @@ class VtScreen {
         break;
       case VTERM_PROP_ALTSCREEN:
         self->alt_screen_ = val->boolean;
+        break;
+      case VTERM_PROP_TITLE:
+        self->title_ = val->string ? val->string : "";
         break;
       default:
         break;
@@ -115,6 +120,7 @@ class VtScreen {
   int cursor_shape_ = VTERM_PROP_CURSORSHAPE_BLOCK;
   bool cursor_blink_ = true;
   bool alt_screen_ = false;
+  std::string title_;
   int bells_ = 0;
 };
 

@@ -6,28 +6,12 @@
 #include "editor/app.h"
 #include "editor/bindings.h"
 #include "editor/modes.h"
+#include "files/directory_listing.h"
 #include "files/screen_file.h"
 #include "help/help_pages.h"
-#include "window/key_wait.h"
 
 namespace files {
 namespace {
-
-void directory_listing(editor::App& app) {
-  platform::Display& display = app.console.display();
-  display.hide_key_labels();
-  display.clear();
-  platform::KeySource& terminal = app.console.source();
-  terminal.present(display);
-  terminal.suspend();
-  app.services().run_command(kDirectoryListing);  // a listing that cannot start still ends here
-  terminal.resume();
-  window::wait_to_return(app.console);
-  editor::redraw(app);
-  terminal.invalidate();
-  app.state.editor.leave_mode = false;
-  app.state.files.menu_redo = true;
-}
 
 constexpr std::array<editor::Binding, 5> kMenuKeys = {{
     {1, 0, 0, &help::file_help},

@@ -119,10 +119,8 @@ void load_screen(editor::App& app) {
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
     std::string bytes;
-    // Of each line, the 80 characters a row takes, in UTF-8 or as bytes, and the carriage
-    // return that may end it.
     const platform::FileResult result =
-        app.services().read_file(path, bytes, editor::kPageRows, kLongestLineBytes);
+        app.services().read_file(path, bytes, kScreenFileReadLimits);
     if (!result.ok) {
       show_file_message(app, "Can't read: " + result.reason);
       return_to_editor(app, true);

@@ -44,11 +44,12 @@ void decode_screen(std::string_view bytes, editor::Grid& grid) {
   for (int r = 1; r <= editor::kPageRows; ++r) {
     std::string_view line;
     if (pos < bytes.size()) {
-      size_t end = bytes.find('\n', pos);
+      // A line ends with LF, CR LF or a CR alone, the last line also with the end of the file.
+      size_t end = bytes.find_first_of("\r\n", pos);
       if (end == std::string_view::npos) end = bytes.size();
       line = bytes.substr(pos, end - pos);
-      if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
       pos = end + 1;
+      if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++pos;
     }
     for (int c = 1; c <= editor::kPageCols; ++c) {
       const size_t i = static_cast<size_t>(c - 1);

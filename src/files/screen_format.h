@@ -7,17 +7,27 @@
 
 #include "editor/grid.h"
 #include "files/files_state.h"
+#include "files/utf8_screen.h"
+#include "platform/line_cap.h"
 
 namespace files {
 
 inline constexpr size_t kScreenFileSize = 24 * 82;  // 1968 bytes
 
+// What a load reads of a screen file: the first 24 lines, of each the most the page takes in
+// either format; the first bytes are kept whole, so a file of the saved shape, whose cells may
+// hold line-end bytes, comes back as it was, and one byte more than that shape keeps a longer
+// file from ever looking like it.
+inline constexpr platform::LineLimits kScreenFileReadLimits{static_cast<size_t>(editor::kPageRows),
+                                                            kLongestLineBytes, kScreenFileSize + 1};
+
 // The page rows 1 to 24 of the grid as a screen file.
 std::string encode_screen(const editor::Grid& grid);
 
 // Fills page rows 1 to 24 of the grid from a text file's bytes: the first 24 lines (ended by
-// CR LF or LF alone), each cut at 80 or padded with blanks; missing rows blank. Every other
-// byte is kept exactly. The border of the grid is not touched.
+// CR LF, LF alone or CR alone), each cut at 80 or padded with blanks; missing rows blank. Every
+// other byte is kept exactly. A file of exactly the saved shape is read row by row instead, so
+// bytes 10 and 13 in its cells stay. The border of the grid is not touched.
 void decode_screen(std::string_view bytes, editor::Grid& grid);
 
 // Fills page rows 1 to 24 from a screen file in either format and says which it had. A file

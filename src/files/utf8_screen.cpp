@@ -22,18 +22,23 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
   bool beyond = false;  // the line goes on past its 80th character: skipped until its end
   while (!bytes.empty() && line < editor::kPageRows) {
     std::string& row = rows[line];
-    // LF and CR LF end a line, and so does a CR that ends the file.
+    // CR LF, LF and a lone CR end a line, as they do in a file read as bytes.
     size_t line_end = 0;
+    platform::LineEnd kind = platform::LineEnd::kLf;
     if (bytes.starts_with("\r\n")) {
       line_end = 2;
-    } else if (bytes[0] == '\n' || bytes == "\r") {
+      kind = platform::LineEnd::kCrLf;
+    } else if (bytes[0] == '\n') {
       line_end = 1;
+    } else if (bytes[0] == '\r') {
+      line_end = 1;
+      kind = platform::LineEnd::kCr;
     }
     if (line_end > 0) {
+      // A CR that ends the file says nothing of the file's line ends.
       if (!line_end_seen && bytes != "\r") {
         line_end_seen = true;
-        text.format.text.line_end =
-            line_end == 2 ? platform::LineEnd::kCrLf : platform::LineEnd::kLf;
+        text.format.text.line_end = kind;
       }
       full_rows = full_rows && row.size() == editor::kPageCols && !beyond && bytes != "\r";
       bytes.remove_prefix(line_end);
@@ -50,7 +55,7 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
       continue;
     }
     if (u.kind != platform::Utf8Char::Kind::kChar) return std::nullopt;
-    // A control character (a lone CR too) has no byte: bytes 1 to 31 are the PC symbols.
+    // A control character has no byte: bytes 1 to 31 are the PC symbols.
     const std::optional<uint8_t> byte = platform::cp437_byte(u.c);
     if (!byte) return std::nullopt;
     multibyte = multibyte || u.length > 1;

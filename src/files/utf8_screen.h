@@ -24,9 +24,9 @@ struct Utf8ScreenText {
 // The file's bytes read as UTF-8, when they are valid UTF-8, hold at least one character of
 // more than one byte (or start with a byte order mark), and every character has a code page 437
 // byte; otherwise nothing, and the file is read as bytes. With plain_ascii_counts, a file of
-// ASCII characters alone counts too. LF and CR LF end lines, and so does a CR at the very end of
-// the file; any other control character, a lone CR among them, has no code page 437 byte (bytes
-// 1 to 31 are the PC symbols), so a file holding one is read as bytes. Only what the page takes
+// ASCII characters alone counts too. CR LF, LF and a lone CR end lines; any other control
+// character has no code page 437 byte (bytes 1 to 31 are the PC symbols), so a file holding one
+// is read as bytes. Only what the page takes
 // decides and is kept: the first 24 lines, and of each its first 80 characters; the rest of a
 // line is dropped unread. The page comes as a screen file, read cell by cell, so that the glyphs
 // of bytes 10 and 13 stay characters and never end a line.

@@ -1,8 +1,11 @@
-// Whole-file reads and safe whole-file writes on the real file system.
+// The outcome of a file operation, and reading and writing through the file system calls.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "platform/file_system.h"
+#include "platform/line_cap.h"
 
 namespace platform {
 
@@ -15,19 +18,19 @@ struct FileResult {
 
 // A short reason for an errno value, at most 15 characters.
 std::string short_reason(int error);
+// A failed result with the short reason of error.
+FileResult failure(int error);
 
-// Replaces the file at path with bytes without ever destroying the old file: writes a temporary
-// file created exclusively in the same directory, flushes it to disk, then renames it over the
-// target. An existing file keeps its permission bits; a symbolic link stays a link and the file
-// it points to is replaced. A target that is not a regular file (a pipe, a socket, a device)
-// is refused. On any failure the temporary file is removed and the target is left as it was.
-FileResult write_file_atomically(const std::string& path, std::string_view bytes);
+// Writes all of bytes at offset, however many writes it takes; false with error set on failure.
+bool write_all_at(FileSystem& fs, int fd, std::string_view bytes, off_t offset, int& error);
 
-// Reads the file at path into out: all of it, or, with stop_after_lines, up to the end of that
-// many lines (LF-ended), so that a large file is not read further than it is used. With
-// line_bytes, only the first line_bytes bytes of each line are kept (its LF always is), so a
-// long line, or a large file with no line ends at all, is not held in memory whole.
-FileResult read_whole_file(const std::string& path, std::string& out, size_t stop_after_lines = 0,
-                           size_t line_bytes = 0);
+// Reads the regular file at path into out, keeping what limits say (see LineCap): a long line,
+// or a large file with no line ends at all, is never held in memory whole. A directory, a pipe
+// or a device is refused, and opening never waits for a writer.
+FileResult read_file(FileSystem& fs, const std::string& path, std::string& out,
+                     LineLimits limits = {});
+
+// Reads at most the first size bytes of the regular file at path into out, and no more of it.
+FileResult read_file_start(FileSystem& fs, const std::string& path, std::string& out, size_t size);
 
 }  // namespace platform

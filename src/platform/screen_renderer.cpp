@@ -97,17 +97,6 @@ void ScreenRenderer::invalidate() {
   shown_shape_.reset();
 }
 
-void ScreenRenderer::draw_over() {
-  full_ = false;
-  notice_shown_ = false;
-  at_ = At::kUnknown;
-  region_ = Region::kUnknown;
-  reset_pen_ = true;
-  frame_trusted_ = false;
-  shown_visible_.reset();
-  shown_shape_.reset();
-}
-
 const std::string& ScreenRenderer::render(const Display& display) {
   out_.clear();
   if (too_small()) {
@@ -122,15 +111,9 @@ const std::string& ScreenRenderer::render(const Display& display) {
   if (full) {
     start_full_repaint();
     whole_rows = (1u << kDisplayRows) - 1;
-  } else {
-    if (reset_pen_) {
-      out_ += "\x1b[m";
-      pen_ = Pen{};
-      reset_character_set();
-    }
-    if (!changes.moves().empty()) whole_rows = move_rows(changes);
+  } else if (!changes.moves().empty()) {
+    whole_rows = move_rows(changes);
   }
-  reset_pen_ = false;
 
   const Cursor& cursor = display.cursor();
   if (!cursor.visible && shown_visible_ != false) {
@@ -200,7 +183,6 @@ void ScreenRenderer::start_full_repaint() {
   at_row_ = 1;
   at_col_ = 1;
   full_ = false;
-  frame_trusted_ = true;
 }
 
 uint32_t ScreenRenderer::move_rows(const DisplayChanges& changes) {
@@ -267,7 +249,7 @@ int ScreenRenderer::erase_rest(const Cell* want, int row, int col) {
 
 void ScreenRenderer::put(int row, int col, Cell cell) {
   const Pen& pen = pens_[cell.attr];
-  move_to(row, col, &pen);
+  move_to(row, col, &pen, true);
   set_pen(pen);
   const TerminalGlyph& glyph = glyphs_[cell.ch];
   if (glyph.line_set != line_set_) set_line_set(glyph.line_set);
@@ -372,7 +354,7 @@ void ScreenRenderer::append_step(const Step& step, int row, int from) {
 }
 
 int ScreenRenderer::rewrite_length(int row, int from, int to, const Pen* next, Pen& pen) const {
-  if (!frame_trusted_ || to - from > kMaxRewrite) return -1;
+  if (to - from > kMaxRewrite) return -1;
   pen = pens_[shown(row, from).attr];
   int length = 0;
   for (int c = from; c < to; ++c) {
@@ -392,8 +374,17 @@ int ScreenRenderer::rewrite_length(int row, int from, int to, const Pen* next, P
   return length;
 }
 
-void ScreenRenderer::move_to(int row, int col, const Pen* next) {
+void ScreenRenderer::move_to(int row, int col, const Pen* next, bool glyph_next) {
   if (at_ == At::kKnown && at_row_ == row && at_col_ == col) return;
+  // A glyph written while the cursor waits after the last column starts the next row by
+  // itself, where auto margins wrap it; not at the page's bottom margin, where it would scroll.
+  if (glyph_next && at_ == At::kWaitingToWrap && caps_.auto_margins && col == 1 &&
+      row == at_row_ + 1 && at_row_ < kPageRows && region_ != Region::kUnknown) {
+    at_ = At::kKnown;
+    at_row_ = row;
+    at_col_ = col;
+    return;
+  }
   int best = cup_length(row, col);
   bool relative = false;
   bool from_row_start = false;

@@ -32,10 +32,6 @@ class ScreenRenderer {
   // changed any of it): the next frame forgets the cells, rendition, cursor and scroll region
   // it believes are there and sends every cell again from an absolute position.
   void invalidate();
-  // Another program wrote over the screen and its output is to stay visible: the next frames
-  // draw only what the display changes from the frame last sent, from an unknown cursor
-  // position, rendition and scroll region.
-  void draw_over();
 
   bool too_small() const { return rows_ < kDisplayRows || cols_ < kDisplayCols; }
 
@@ -87,8 +83,8 @@ class ScreenRenderer {
   };
 
   // Moves the cursor the shortest way; next is the rendition of what is written there, if
-  // anything is.
-  void move_to(int row, int col, const Pen* next = nullptr);
+  // anything is, and glyph_next says a glyph is written there at once.
+  void move_to(int row, int col, const Pen* next = nullptr, bool glyph_next = false);
   Step vertical(int from, int to) const;
   Step horizontal(int row, int from, int to, const Pen* next) const;
   void append_step(const Step& step, int row, int from);
@@ -110,12 +106,8 @@ class ScreenRenderer {
   std::array<Pen, 256> pens_{};
   int rows_;
   int cols_;
-  bool full_ = true;        // the next frame clears and redraws everything
-  bool reset_pen_ = false;  // the next frame starts with an SGR reset
+  bool full_ = true;  // the next frame clears and redraws everything
   bool notice_shown_ = false;
-  // The frame is what the terminal shows, so its cells may be written again as a move; not so
-  // after another program wrote over the screen, until the next full repaint.
-  bool frame_trusted_ = true;
   std::array<Cell, kDisplayRows * kDisplayCols> frame_{};
   Pen pen_{};
   bool line_set_ = false;  // shifted into the line-drawing set

@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,7 +21,10 @@ constexpr size_t kFileNameLimit = 79;
 }  // namespace
 
 SystemServices::SystemServices(std::filesystem::path working_directory)
-    : working_directory_(std::move(working_directory)) {}
+    : working_directory_(std::move(working_directory)), file_system_(&own_file_system_) {}
+
+SystemServices::SystemServices(std::filesystem::path working_directory, FileSystem& file_system)
+    : working_directory_(std::move(working_directory)), file_system_(&file_system) {}
 
 void SystemServices::dos_version(int16_t& major, int16_t& minor) {
   major = kVersionMajor;
@@ -85,34 +87,33 @@ void SystemServices::sleep_seconds(double seconds) {
 }
 
 FileResult SystemServices::save_file(std::string_view name, std::string_view bytes) {
-  return write_file_atomically(path_of(name).string(), bytes);
+  return platform::save_file(*file_system_, path_of(name).string(), bytes);
 }
 
-FileResult SystemServices::read_file(std::string_view name, std::string& out,
-                                     size_t stop_after_lines, size_t line_bytes) {
-  return read_whole_file(path_of(name).string(), out, stop_after_lines, line_bytes);
+FileResult SystemServices::read_file(std::string_view name, std::string& out, LineLimits limits) {
+  return platform::read_file(*file_system_, path_of(name).string(), out, limits);
+}
+
+FileResult SystemServices::read_file_start(std::string_view name, std::string& out, size_t size) {
+  return platform::read_file_start(*file_system_, path_of(name).string(), out, size);
+}
+
+FileResult SystemServices::update_file_start(std::string_view name, size_t size,
+                                             const std::function<bool(std::string&)>& update) {
+  return platform::update_file_start(*file_system_, path_of(name).string(), size, update);
 }
 
 bool SystemServices::name_taken(std::string_view name) {
   if (name.empty()) return false;
   struct stat info {};
-  return lstat(path_of(name).c_str(), &info) == 0;
+  if (file_system_->stat(path_of(name).c_str(), info) == 0) return true;
+  // A name whose folders cannot be searched, or a loop of links, may stand for a file that
+  // cannot be reached; only a name that leads nowhere stands for none.
+  return errno != ENOENT && errno != ENOTDIR;
 }
 
-int SystemServices::run_command(const std::string& command_line) {
-  const pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    if (!working_directory_.empty() && chdir(working_directory_.c_str()) != 0) _exit(127);
-    execl("/bin/sh", "sh", "-c", command_line.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
-  return -1;
+DirectoryListing SystemServices::list_directory() {
+  return read_directory(working_directory_.empty() ? "." : working_directory_.string());
 }
 
 }  // namespace platform

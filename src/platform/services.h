@@ -1,15 +1,19 @@
 // What the program asks of the operating system, behind one interface a test can replace: the
 // DOS version, the program's own file name, Split path, File exists and the keyboard toggle
-// setter; the clock and the pause; whole-file reads, safe saves and the name test; and running
-// a command.
+// setter; the clock and the pause; file reads, safe saves, the name test and the directory
+// listing.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/directory_reader.h"
 #include "platform/file_io.h"
+#include "platform/file_save.h"
+#include "platform/file_system.h"
 #include "platform/keyboard_status.h"
 #include "platform/split_path.h"
 
@@ -40,19 +44,23 @@ class Services {
   virtual double seconds_since_midnight() = 0;
   virtual void sleep_seconds(double seconds) = 0;
 
-  // Whole files, by the name the user typed (relative names from the working directory).
-  // A save replaces the file safely (see write_file_atomically); a read may stop after the
-  // first stop_after_lines lines and keep only the first line_bytes bytes of each line (see
-  // read_whole_file).
+  // Files, by the name the user typed (relative names from the working directory).
+  // A save replaces the file safely and keeps its permissions, owner and links (see
+  // platform::save_file); a read keeps what the limits say (see LineCap).
   virtual FileResult save_file(std::string_view name, std::string_view bytes) = 0;
-  virtual FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines = 0,
-                               size_t line_bytes = 0) = 0;
-  // Whether anything at all stands under the name (to tell an unreadable file from none).
+  virtual FileResult read_file(std::string_view name, std::string& out, LineLimits limits = {}) = 0;
+  // At most the first size bytes of the file, and no more of it.
+  virtual FileResult read_file_start(std::string_view name, std::string& out, size_t size) = 0;
+  // The first size bytes changed by update and saved with the rest of the file kept, under a
+  // lock that keeps other programs' updates of the file out meanwhile (see
+  // platform::update_file_start).
+  virtual FileResult update_file_start(std::string_view name, size_t size,
+                                       const std::function<bool(std::string&)>& update) = 0;
+  // Whether a file of that name is there at all, readable or not, to tell an unreadable file
+  // from none. A symbolic link that points nowhere names no file.
   virtual bool name_taken(std::string_view name) = 0;
-
-  // Runs a command line through /bin/sh in the working directory and waits for it. Returns
-  // its exit status, or -1 when it could not be started.
-  virtual int run_command(const std::string& command_line) = 0;
+  // The working directory's entries, as platform::read_directory gives them.
+  virtual DirectoryListing list_directory() = 0;
 
   // The same on every platform.
   void split_path(std::string_view path, std::string& drive, int16_t& drive_length,
@@ -64,13 +72,16 @@ class Services {
 
 // The routines on Linux. A terminal has no lock states the program could switch, so the toggle
 // setter works on the program's own record of the status byte. Relative file names are taken
-// from the working directory given at construction (the process's current one by default).
+// from the working directory given at construction (the process's current one by default), and
+// files are reached through the system's own calls or the file system given.
 class SystemServices : public Services {
  public:
   static constexpr int16_t kVersionMajor = 5;
   static constexpr int16_t kVersionMinor = 0;
 
   explicit SystemServices(std::filesystem::path working_directory = {});
+  // The file system outlives the services.
+  SystemServices(std::filesystem::path working_directory, FileSystem& file_system);
 
   void dos_version(int16_t& major, int16_t& minor) override;
   void program_file_name(std::string& buffer, int16_t& length) override;
@@ -79,10 +90,12 @@ class SystemServices : public Services {
   double seconds_since_midnight() override;
   void sleep_seconds(double seconds) override;
   FileResult save_file(std::string_view name, std::string_view bytes) override;
-  FileResult read_file(std::string_view name, std::string& out, size_t stop_after_lines,
-                       size_t line_bytes) override;
+  FileResult read_file(std::string_view name, std::string& out, LineLimits limits) override;
+  FileResult read_file_start(std::string_view name, std::string& out, size_t size) override;
+  FileResult update_file_start(std::string_view name, size_t size,
+                               const std::function<bool(std::string&)>& update) override;
   bool name_taken(std::string_view name) override;
-  int run_command(const std::string& command_line) override;
+  DirectoryListing list_directory() override;
 
   const KeyboardStatus& keyboard_status() const { return status_; }
   // A name as the file routines open it: relative names are taken from the working directory.
@@ -90,6 +103,8 @@ class SystemServices : public Services {
 
  private:
   std::filesystem::path working_directory_;
+  PosixFileSystem own_file_system_;
+  FileSystem* file_system_;
   KeyboardStatus status_;
 };
 

@@ -68,6 +68,8 @@ void Terminal::flush_if_due() {
 }
 
 std::optional<PcKey> Terminal::next_key() {
+  // An ending signal is acted on at the next look at the keyboard too, not only in the wait.
+  if (const int sig = signals_->ending_signal(); sig != 0) throw TerminalEnded{sig};
   if (next_key_ == keys_.size()) flush_if_due();
   if (next_key_ == keys_.size()) return std::nullopt;
   const PcKey k = keys_[next_key_++];
@@ -132,9 +134,12 @@ void Terminal::act_on_signals(const Display& display) {
   for (int sig : signals_->take()) {
     if (TerminalSignals::ends_program(sig)) throw TerminalEnded{sig};
     if (sig == SIGTSTP) {
-      // Stopped from outside: give the terminal back while stopped, take it again after.
+      // Stopped from outside: give the terminal back while stopped, take it again after. A
+      // SIGCONT that came after the SIGTSTP cancels the stop, also while the terminal was being
+      // given back: stopping then would wait for a continue that has already come.
+      if (signals_->stop_cancelled()) continue;
       give_terminal_back();
-      kill(getpid(), SIGSTOP);
+      if (!signals_->stop_cancelled()) kill(getpid(), SIGSTOP);
       modes_->enter();
       take_input_back();
       renderer_.invalidate();
@@ -161,28 +166,17 @@ void Terminal::update_size() {
 }
 
 void Terminal::give_terminal_back() {
-  signals_->set_child_running(true);
+  signals_->set_terminal_given_back(true);
   modes_->leave();
 }
 
-void Terminal::suspend() {
-  signals_->set_child_running(true);
-  modes_->hand_over(kCommandRows);
-}
-
 void Terminal::take_input_back() {
-  signals_->set_child_running(false);
+  signals_->set_terminal_given_back(false);
   decoder_ = KeyDecoder{};
   keys_.clear();
   next_key_ = 0;
   handed_paste_.reset();
   update_size();
-}
-
-void Terminal::resume() {
-  modes_->take_back();
-  take_input_back();
-  renderer_.draw_over();
 }
 
 void Terminal::invalidate() {

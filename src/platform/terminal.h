@@ -35,11 +35,6 @@ class Terminal : public KeySource {
   void present(const Display& display) override;
   // The next present sends every cell again, whatever the terminal is believed to show.
   void repaint() override;
-  // Hands the terminal to a command on the program's own screen, in its top kCommandRows rows;
-  // resume() takes it back in raw mode with the command's output left on the screen, and
-  // invalidate() returns to the full-screen page.
-  void suspend() override;
-  void resume() override;
   void invalidate() override;
   // The text of the paste whose key next_key() handed out last.
   std::optional<std::string> take_paste() override;

@@ -59,6 +59,7 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
   caps.scroll_region = is(e.csr, "\x1b[1;24r") && is(e.il1, "\x1b[L") && is(e.il, "\x1b[5L") &&
                        is(e.dl1, "\x1b[M") && is(e.dl, "\x1b[5M");
   caps.last_column_waits = !e.am || e.xenl;
+  caps.auto_margins = e.am;
 
   caps.enter_screen = without_padding(e.smcup);
   caps.leave_screen = without_padding(e.rmcup);

@@ -22,8 +22,11 @@ struct TerminalCaps {
   // carriage return brings it to the start of the same row (auto margins with the newline
   // glitch, or no auto margins). Otherwise the position is not relied on.
   bool last_column_waits = true;
+  // Auto margins: a character written while the cursor waits after the last column goes to the
+  // start of the next row, so a full row needs no move to the next.
+  bool auto_margins = true;
   bool synchronized_output = true;  // DEC private mode 2026, ignored by terminals without it
-  bool clipboard = true;  // OSC 52; terminals that do not know it ignore it
+  bool clipboard = true;            // OSC 52; terminals that do not know it ignore it
   std::string enter_screen = "\x1b[?1049h";  // the alternate screen; both empty without one
   std::string leave_screen = "\x1b[?1049l";
   // The cursor's shape: a steady block and a steady underline, and the terminal's own shape

@@ -6,7 +6,7 @@
 namespace platform {
 
 enum class Encoding { kCp437, kUtf8 };
-enum class LineEnd { kCrLf, kLf };
+enum class LineEnd { kCrLf, kLf, kCr };
 
 struct TextFormat {
   Encoding encoding = Encoding::kCp437;
@@ -20,7 +20,15 @@ inline constexpr TextFormat kCp437CrLf{Encoding::kCp437, LineEnd::kCrLf, false};
 inline constexpr TextFormat kUtf8Lf{Encoding::kUtf8, LineEnd::kLf, false};
 
 inline constexpr std::string_view line_end_text(LineEnd end) {
-  return end == LineEnd::kCrLf ? std::string_view("\r\n") : std::string_view("\n");
+  switch (end) {
+    case LineEnd::kCrLf:
+      return "\r\n";
+    case LineEnd::kCr:
+      return "\r";
+    case LineEnd::kLf:
+      break;
+  }
+  return "\n";
 }
 
 // U+FEFF encoded as UTF-8, the mark some programs put at the start of a UTF-8 file.

@@ -30,15 +30,14 @@ TtyModes::TtyModes(int in_fd, int out_fd, const TerminalCaps& caps)
 
   enter_ = caps.enter_screen + caps.line_set_enable;
   enter_ += kBracketedPasteOn;
-  // The scrolling region the page or a command was given goes too, whenever the program ends,
-  // and so does the line-drawing set.
+  // The page's scrolling region goes too, whenever the program ends, and so does the
+  // line-drawing set.
   leave_ = "\x1b[r\x1b[m";
   leave_ += kBracketedPasteOff;
   if (caps.has_line_set()) leave_ += caps.line_set_off;
   if (caps.synchronized_output) leave_ += "\x1b[?2026l";
   leave_ += caps.cursor_normal;
   leave_ += "\x1b[?25h";
-  hand_over_ = leave_;
   // Without an alternate screen the page would stay behind the shell's prompt: clear it.
   leave_ += caps.has_alternate_screen() ? caps.leave_screen : "\x1b[H\x1b[2J";
 }
@@ -63,21 +62,6 @@ void TtyModes::enter() {
   if (!screen_entered_) write_string(enter_);
   entered_ = true;
   screen_entered_ = true;
-}
-
-void TtyModes::hand_over(int rows) {
-  if (!ok_ || !entered_) return;
-  // Setting the region moves the cursor to the top left; then the screen is cleared.
-  write_string(hand_over_ + "\x1b[1;" + std::to_string(rows) + "r\x1b[H\x1b[2J");
-  tcsetattr(in_fd_, TCSADRAIN, &saved_);
-  entered_ = false;
-}
-
-void TtyModes::take_back() {
-  if (!ok_ || entered_) return;
-  tcsetattr(in_fd_, TCSADRAIN, &raw_);
-  write_string("\x1b[r" + std::string(kBracketedPasteOn));
-  entered_ = true;
 }
 
 void TtyModes::leave() {

@@ -27,12 +27,6 @@ class TtyModes {
   void leave();
   // Raw mode and the alternate screen again, after someone else may have changed them.
   void reapply();
-  // The saved modes for a command, on the program's own screen: cleared, default colours, a
-  // visible cursor of normal shape at the top left, and scrolling held to the top rows.
-  void hand_over(int rows);
-  // Raw mode again after hand_over, with the whole screen scrolling; what the command wrote
-  // stays visible.
-  void take_back();
 
   const struct termios& saved() const { return saved_; }
   // What leave() writes, prepared once so a crash handler can write it as it stands.
@@ -50,7 +44,6 @@ class TtyModes {
   struct termios raw_ {};
   std::string enter_;
   std::string leave_;
-  std::string hand_over_;
 };
 
 }  // namespace platform

@@ -42,7 +42,7 @@ bool load_page(platform::Services& services, const std::string& name,
                FileCommandResult& error) {
   std::string bytes;
   const platform::FileResult result =
-      services.read_file(name, bytes, editor::kPageRows, files::kLongestLineBytes);
+      services.read_file(name, bytes, files::kScreenFileReadLimits);
   if (!result.ok) {
     error = cannot_read(name, result);
     return false;

@@ -89,13 +89,13 @@ std::string locate_presets_file(platform::Services& services, int16_t dos_major,
 platform::FileResult read_presets_file(platform::Services& services, const std::string& path,
                                        std::string& bytes) {
   std::string read;
-  platform::FileResult result = services.read_file(path, read, 0);
+  platform::FileResult result = services.read_file_start(path, read, kPresetsFileLength);
   if (!result.ok && result.error == ENOENT) {
     read.clear();
     result = {};
   }
   if (!result.ok) return result;
-  if (read.size() < kPresetsFileLength) read.resize(kPresetsFileLength, '\0');
+  read.resize(kPresetsFileLength, '\0');
   bytes = std::move(read);
   return result;
 }
@@ -107,13 +107,13 @@ platform::FileResult create_presets_file(platform::Services& services, const std
 
 platform::FileResult save_preset_record(platform::Services& services, const std::string& path,
                                         int number, std::string_view record) {
-  std::string bytes;
-  platform::FileResult result = read_presets_file(services, path, bytes);
-  if (!result.ok) return result;
   VISTREL_CHECK(number >= 1 && number <= static_cast<int>(kPresetCount));
-  bytes.replace(static_cast<size_t>(number - 1) * kRecordLength, kRecordLength,
-                record.substr(0, kRecordLength));
-  return services.save_file(path, bytes);
+  return services.update_file_start(path, kPresetsFileLength, [&](std::string& records) {
+    records.resize(kPresetsFileLength, '\0');
+    records.replace(static_cast<size_t>(number - 1) * kRecordLength, kRecordLength,
+                    record.substr(0, kRecordLength));
+    return true;
+  });
 }
 
 std::string_view preset_bytes(std::string_view file, int number) {

@@ -1,6 +1,7 @@
 // The presets file "PRESETS.VR": where it lies, how it is created, and reading and writing its
-// records. Every access reads or replaces the whole file through the services, so a record is
-// never torn and a relative name is taken from the services' working directory.
+// records. Only the ten records are read; a save replaces them safely through the services and
+// keeps whatever follows them, so a record is never torn, a large file is never read whole, and
+// a relative name is taken from the services' working directory.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +45,8 @@ struct PresetsLocation {
 PresetsLocation find_presets_file(platform::Services& services, int16_t dos_major,
                                   const std::string& config_home);
 
-// The whole file into bytes, at least 1770 of them: bytes a short or missing file lacks read as
-// zeros. Fails only when a file that is there cannot be read.
+// The ten records into bytes, 1770 of them: bytes a short or missing file lacks read as zeros,
+// and nothing past them is read. Fails only when a file that is there cannot be read.
 platform::FileResult read_presets_file(platform::Services& services, const std::string& path,
                                        std::string& bytes);
 
@@ -53,8 +54,9 @@ platform::FileResult read_presets_file(platform::Services& services, const std::
 // is there is never rewritten.
 platform::FileResult create_presets_file(platform::Services& services, const std::string& path);
 
-// Stores record number (1 to 10) by replacing the whole file safely: the other records and any
-// bytes past the tenth stay as they were. Nothing is written when the file cannot be read.
+// Stores record number (1 to 10) safely, under a lock on the file, so that another program
+// saving a preset at the same moment keeps its record too: the other records and any bytes past
+// the tenth stay as they were. Nothing is written when the file cannot be read.
 platform::FileResult save_preset_record(platform::Services& services, const std::string& path,
                                         int number, std::string_view record);
 

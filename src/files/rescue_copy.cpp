@@ -1,0 +1,128 @@
+// Writing the rescue copy of the page into the working directory or the user's state folder.
+#include "files/rescue_copy.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "files/screen_format.h"
+#include "platform/file_io.h"
+
+namespace files {
+namespace {
+
+bool blank(const editor::Grid& page) {
+  for (int r = 1; r <= editor::kPageRows; ++r) {
+    for (int c = 1; c <= editor::kPageCols; ++c) {
+      if (page.at(r, c) != editor::kBlank) return false;
+    }
+  }
+  return true;
+}
+
+// Makes the folder and those above it that are missing, for this user only.
+bool make_folders(platform::FileSystem& fs, const std::string& path, int& error) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (fs.make_directory(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = errno;
+      return false;
+    }
+    if (slash == std::string::npos) return true;
+  }
+}
+
+// Writes bytes as a new file in folder; true with path set, or false with error set.
+bool write_new_file(platform::FileSystem& fs, const std::string& folder, const std::tm& local,
+                    std::string_view bytes, std::string& path, int& error) {
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    path = folder + "/" + rescue_name(local, attempt);
+    const int fd =
+        fs.create(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      error = errno;
+      if (error == EEXIST) continue;  // never over a file or a link that is there
+      return false;
+    }
+    bool ok = platform::write_all_at(fs, fd, bytes, 0, error);
+    if (ok && (fs.change_mode(fd, 0600) != 0 || fs.sync(fd) != 0)) {
+      error = errno;
+      ok = false;
+    }
+    if (fs.close(fd) != 0 && ok) {
+      error = errno;
+      ok = false;
+    }
+    if (!ok) fs.unlink(path.c_str());
+    return ok;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string RescueOutcome::message() const {
+  if (written) return "vistrel: the page was saved as " + path;
+  if (!reason.empty()) return "vistrel: the page could not be saved: " + reason;
+  return {};
+}
+
+RescueFolders rescue_folders(const std::string& working_directory, const char* xdg_state_home,
+                             const char* home) {
+  RescueFolders folders{working_directory, {}};
+  if (xdg_state_home != nullptr && xdg_state_home[0] == '/') {
+    folders.state = std::string(xdg_state_home) + "/vistrel";
+  } else if (home != nullptr && home[0] == '/') {
+    folders.state = std::string(home) + "/.local/state/vistrel";
+  }
+  return folders;
+}
+
+std::string rescue_name(const std::tm& local, int attempt) {
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string name = std::string("vistrel-rescue-") + stamp;
+  if (attempt > 1) name += "-" + std::to_string(attempt);
+  return name + ".scr";
+}
+
+RescueOutcome write_rescue_copy(platform::FileSystem& fs, const editor::Grid& page,
+                                const RescueFolders& folders, const std::tm& local) {
+  RescueOutcome outcome;
+  if (blank(page)) return outcome;
+  const std::string bytes = encode_screen(page);
+  int error = ENOENT;  // no folder to try
+  if (!folders.working.empty()) {
+    if (fs.access(folders.working.c_str(), W_OK | X_OK) != 0) {
+      error = errno;
+    } else if (write_new_file(fs, folders.working, local, bytes, outcome.path, error)) {
+      outcome.written = true;
+      return outcome;
+    }
+  }
+  if (!folders.state.empty() && make_folders(fs, folders.state, error) &&
+      write_new_file(fs, folders.state, local, bytes, outcome.path, error)) {
+    outcome.written = true;
+    return outcome;
+  }
+  outcome.path.clear();
+  outcome.reason = platform::short_reason(error);
+  return outcome;
+}
+
+RescueOutcome rescue_page(const editor::Grid& page) {
+  char cwd[PATH_MAX];
+  const std::string working_directory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  platform::PosixFileSystem fs;
+  return write_rescue_copy(
+      fs, page,
+      rescue_folders(working_directory, std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), local);
+}
+
+}  // namespace files

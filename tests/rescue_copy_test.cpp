@@ -1,0 +1,148 @@
+// The rescue copy of the page: which folder, which name, never over a file or through a link,
+// readable by its owner only, and nothing for a blank page.
+#include "files/rescue_copy.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "failing_file_system.h"
+#include "files/screen_format.h"
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Call = platform::FileSystem::Call;
+using testing_support::TempDir;
+
+std::string bytes_of(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::tm noon() {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 2;  // March
+  t.tm_mday = 7;
+  t.tm_hour = 12;
+  t.tm_min = 5;
+  t.tm_sec = 9;
+  return t;
+}
+
+editor::Grid page_with(std::string_view text) {
+  editor::Grid grid;
+  for (size_t i = 0; i < text.size(); ++i) {
+    grid.set(1, static_cast<int>(i) + 1, static_cast<uint8_t>(text[i]));
+  }
+  return grid;
+}
+
+struct Folders {
+  TempDir dir;
+  fs::path working() const { return dir.path() / "work"; }
+  fs::path state() const { return dir.path() / "state" / "vistrel"; }
+  files::RescueFolders folders() const { return {working().string(), state().string()}; }
+  Folders() { fs::create_directory(working()); }
+};
+
+TEST(RescueFolders, WorkingDirectoryThenTheStateFolder) {
+  EXPECT_EQ(files::rescue_folders("/w", "/s", "/h").state, "/s/vistrel");
+  EXPECT_EQ(files::rescue_folders("/w", nullptr, "/h").state, "/h/.local/state/vistrel");
+  EXPECT_EQ(files::rescue_folders("/w", "relative", "/h").state, "/h/.local/state/vistrel");
+  EXPECT_EQ(files::rescue_folders("/w", nullptr, nullptr).state, "");
+  EXPECT_EQ(files::rescue_folders("/w", nullptr, nullptr).working, "/w");
+}
+
+TEST(RescueCopy, ThePageGoesIntoTheWorkingDirectoryReadableByItsOwnerOnly) {
+  Folders f;
+  platform::PosixFileSystem real;
+  const editor::Grid page = page_with("work in progress");
+  const files::RescueOutcome outcome = files::write_rescue_copy(real, page, f.folders(), noon());
+  ASSERT_TRUE(outcome.written) << outcome.reason;
+  const fs::path expected = f.working() / "vistrel-rescue-20240307-120509.scr";
+  EXPECT_EQ(outcome.path, expected.string());
+  EXPECT_EQ(bytes_of(expected), files::encode_screen(page));
+  struct stat info {};
+  ASSERT_EQ(stat(expected.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(outcome.message(), "vistrel: the page was saved as " + expected.string());
+  EXPECT_FALSE(fs::exists(f.state()));
+
+  // A second copy in the same second takes the next name; the first stays as it was.
+  const files::RescueOutcome again =
+      files::write_rescue_copy(real, page_with("later"), f.folders(), noon());
+  ASSERT_TRUE(again.written);
+  EXPECT_EQ(again.path, (f.working() / "vistrel-rescue-20240307-120509-2.scr").string());
+  EXPECT_EQ(bytes_of(expected), files::encode_screen(page));
+}
+
+// A name already standing for something, a link included, is never written through.
+TEST(RescueCopy, NeverOverAFileOrThroughALink) {
+  Folders f;
+  platform::PosixFileSystem real;
+  const fs::path victim = f.dir.path() / "victim";
+  std::ofstream(victim) << "keep";
+  fs::create_symlink(victim, f.working() / "vistrel-rescue-20240307-120509.scr");
+  fs::create_symlink(f.dir.path() / "nowhere",
+                     f.working() / "vistrel-rescue-20240307-120509-2.scr");
+  const files::RescueOutcome outcome =
+      files::write_rescue_copy(real, page_with("x"), f.folders(), noon());
+  ASSERT_TRUE(outcome.written);
+  EXPECT_EQ(outcome.path, (f.working() / "vistrel-rescue-20240307-120509-3.scr").string());
+  EXPECT_EQ(bytes_of(victim), "keep");
+  EXPECT_FALSE(fs::exists(f.dir.path() / "nowhere"));
+}
+
+TEST(RescueCopy, TheStateFolderWhenTheWorkingDirectoryCannotTakeIt) {
+  struct Case {
+    const char* name;
+    Call call;
+    int error;
+  };
+  // The working directory may not be written to, or its write fails.
+  for (const Case c :
+       {Case{"not writable", Call::kAccess, EACCES}, Case{"disk full", Call::kWrite, ENOSPC}}) {
+    Folders f;
+    test_support::FailingFileSystem fs;
+    fs.fail(c.call, c.error);
+    const files::RescueOutcome outcome =
+        files::write_rescue_copy(fs, page_with("x"), f.folders(), noon());
+    ASSERT_TRUE(outcome.written) << c.name;
+    EXPECT_EQ(outcome.path, (f.state() / "vistrel-rescue-20240307-120509.scr").string()) << c.name;
+    struct stat info {};
+    ASSERT_EQ(stat(f.state().c_str(), &info), 0) << c.name;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << c.name;
+    EXPECT_TRUE(fs::is_empty(f.working())) << c.name;  // the failed write left nothing
+  }
+  // Neither folder takes it: the message says why.
+  Folders f;
+  test_support::FailingFileSystem fs;
+  fs.fail_always(Call::kCreate, EROFS);
+  const files::RescueOutcome outcome =
+      files::write_rescue_copy(fs, page_with("x"), f.folders(), noon());
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.message(), "vistrel: the page could not be saved: read-only disk");
+}
+
+TEST(RescueCopy, ABlankPageWritesNothing) {
+  Folders f;
+  test_support::FailingFileSystem fs;
+  const files::RescueOutcome outcome =
+      files::write_rescue_copy(fs, editor::Grid{}, f.folders(), noon());
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.message(), "");
+  EXPECT_EQ(fs.count(Call::kCreate), 0);
+  EXPECT_TRUE(fs::is_empty(f.working()));
+}
+
+}  // namespace
