@@ -125,7 +125,7 @@ const std::string& ScreenRenderer::render(const Display& display) {
   const uint32_t rows = whole_rows | (full ? 0 : changes.touched_rows());
   const uint32_t soft_key_row = 1u << (kSoftKeyRow - 1);
   int changed = 0;
-  for (uint32_t left = (rows & soft_key_row) | (rows & ~soft_key_row); left != 0;) {
+  for (uint32_t left = rows; left != 0;) {
     const int r = (left & soft_key_row) ? kSoftKeyRow : __builtin_ctz(left) + 1;
     left &= ~(1u << (r - 1));
     const bool whole = (whole_rows >> (r - 1)) & 1;
