@@ -420,7 +420,15 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<PcKey>& ke
     if (!step) break;
     pos += step->used;
     dropping_ = step->overlong;
-    if (step->key) keys.push_back(*step->key);
+    if (!step->key) continue;
+    if (shifted_keys_from_f11_ && step->key->extended()) {
+      // F11 and F12 are the terminal's Shift+F1 and Shift+F2.
+      const PcKey f11 = named_key(NamedKey::kF11, step->key->shift);
+      const PcKey f12 = named_key(NamedKey::kF12, step->key->shift);
+      if (step->key->scan == f11.scan) step->key = named_key(NamedKey::kF1, f11.shift | kShiftBoth);
+      if (step->key->scan == f12.scan) step->key = named_key(NamedKey::kF2, f12.shift | kShiftBoth);
+    }
+    keys.push_back(*step->key);
   }
   return pos;
 }

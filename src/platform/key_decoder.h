@@ -19,6 +19,12 @@ class KeyDecoder {
  public:
   KeyDecoder() { pending_.reserve(kMaxRead + kMaxSequence); }
 
+  // Terminals with ten function keys in mind (rxvt, the Linux console, VT220 keyboards) send
+  // Shift+F1 to Shift+F10 as F11 to F20; from F13 on those codes are no key of their own and
+  // always read as the shifted keys, but F11 and F12 are F11 and F12 elsewhere. With this set,
+  // F11 and F12 read as Shift+F1 and Shift+F2, so every shifted F-key acts as its F-key.
+  void set_shifted_keys_from_f11(bool on) { shifted_keys_from_f11_ = on; }
+
   // Decodes every complete key in the bytes held so far plus bytes, appending them to keys.
   // Nothing is allocated while keys has room, bytes are no longer than kMaxRead and no paste
   // is under way.
@@ -58,6 +64,7 @@ class KeyDecoder {
 
   std::string pending_;
   bool dropping_ = false;  // inside the rest of an over-long sequence
+  bool shifted_keys_from_f11_ = false;
   bool in_paste_ = false;
   std::string paste_;               // the paste begun so far
   std::deque<std::string> pastes_;  // ended pastes not yet taken

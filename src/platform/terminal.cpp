@@ -26,6 +26,7 @@ Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& mo
       renderer_(caps),
       clipboard_(caps.clipboard) {
   keys_.reserve(KeyDecoder::kMaxRead);
+  decoder_.set_shifted_keys_from_f11(caps.shifted_keys_from_f11);
   update_size();
 }
 

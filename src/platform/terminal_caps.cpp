@@ -92,6 +92,8 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
     caps.cursor_normal.clear();
   }
 
+  caps.shifted_keys_from_f11 = is(e.kf13, "\x1b[25~");
+
   caps.utf8 = setting.utf8;
   if (!caps.utf8 && !e.smacs.empty() && !e.rmacs.empty()) {
     caps.line_set_enable = without_padding(e.enacs);

@@ -27,6 +27,8 @@ struct TerminalCaps {
   bool auto_margins = true;
   bool synchronized_output = true;  // DEC private mode 2026, ignored by terminals without it
   bool clipboard = true;            // OSC 52; terminals that do not know it ignore it
+  // Shift+F1 to Shift+F10 come as F11 to F20 (the entry's F13 is CSI 25 ~, Shift+F3 there).
+  bool shifted_keys_from_f11 = false;
   std::string enter_screen = "\x1b[?1049h";  // the alternate screen; both empty without one
   std::string leave_screen = "\x1b[?1049l";
   // The cursor's shape: a steady block and a steady underline, and the terminal's own shape
@@ -82,6 +84,7 @@ struct TerminfoEntry {
   std::string smacs;
   std::string rmacs;
   std::string acsc;
+  std::string kf13;  // the thirteenth function key
   int colors = -1;
   bool am = false;  // auto margins, and the newline glitch (xenl)
   bool xenl = false;

@@ -54,6 +54,7 @@ std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
   e.smacs = text("smacs");
   e.rmacs = text("rmacs");
   e.acsc = text("acsc");
+  e.kf13 = text("kf13");
   e.colors = tigetnum("colors");
   e.am = tigetflag("am") > 0;
   e.xenl = tigetflag("xenl") > 0;
