@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "blocks/block_state.h"
+#include "draw/alt_box_state.h"
 #include "draw/drawing_state.h"
 #include "draw/graphics_state.h"
-#include "draw/special_box_state.h"
 #include "editor/grid.h"
 #include "editor/undo_history.h"
 #include "files/files_state.h"
@@ -23,7 +23,7 @@ struct State {
   blocks::BlockState blocks;
   draw::DrawingState drawing;
   draw::GraphicsState graphics;
-  draw::SpecialBoxScreenState special_box_screen;
+  draw::AltBoxScreenState alt_box_screen;
   files::FilesState files;
   programmer::ProgrammerState programmer;
   window::WindowSettings window;

@@ -3,12 +3,12 @@
 
 #include <array>
 
+#include "draw/alt_box_screen.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
 #include "draw/graphics_mode.h"
 #include "draw/intersection.h"
 #include "draw/line_draw.h"
-#include "draw/special_box_screen.h"
 #include "editor/editing_keys.h"
 #include "editor/grid.h"
 #include "files/file_menu.h"
@@ -27,7 +27,7 @@ using platform::kCtrl;
 constexpr std::array<editor::Binding, 22> kTextMode = {{
     {1, 0, 0, &help::main_help},
     {2, 0, 0, &files::file_menu},
-    {3, 0, 0, &draw::special_box_screen},
+    {3, 0, 0, &draw::alt_box_screen},
     {4, 0, 0, &programmer::programmers_interface},
     {5, 0, 0, &draw::intersection},
     {6, 0, 0, &draw::line_draw_mode},

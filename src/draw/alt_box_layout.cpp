@@ -1,5 +1,5 @@
-// The special box screen and its user-defined entry screen laid out as lines of text.
-#include "draw/special_box_layout.h"
+// The AltBox screen (F3) and its user-defined entry screen laid out as lines of text.
+#include "draw/alt_box_layout.h"
 
 #include <string_view>
 
@@ -45,7 +45,7 @@ std::array<std::string, 3> framed_button(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> selection_screen_lines() {
+std::vector<std::string> choice_screen_lines() {
   std::vector<std::string> lines(21);
   put(lines[1], 29, chars({218}) + repeat(196, 21) + chars({191}));
   put(lines[2], 29, chars({179}) + "Special Box Selection" + chars({179}));

@@ -1,4 +1,4 @@
-// What the special box screen keeps between visits.
+// What the AltBox screen keeps between visits.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 namespace draw {
 
-struct SpecialBoxScreenState {
+struct AltBoxScreenState {
   // The character last chosen on the user-defined entry screen; empty until the first choice.
   std::optional<uint8_t> entry_character;
 };

@@ -1,12 +1,13 @@
-// The special box screen: the choice loop, the user-defined entry and the way back.
-#include "draw/special_box_screen.h"
+// The AltBox screen: F3 shows eight box styles, one is chosen by its digit or typed key by key,
+// and the page comes back.
+#include "draw/alt_box_screen.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "draw/special_box_layout.h"
+#include "draw/alt_box_layout.h"
 #include "editor/app.h"
 #include "editor/modes.h"
 #include "window/key_wait.h"
@@ -46,7 +47,7 @@ void show_lines(editor::App& app, const std::vector<std::string>& lines) {
 // Keys whose code is 128 or more have no such character and are passed over.
 void take_entry(editor::App& app, int row, BoxPart part) {
   platform::Display& display = app.console.display();
-  std::optional<uint8_t>& entry_character = app.state.special_box_screen.entry_character;
+  std::optional<uint8_t>& entry_character = app.state.alt_box_screen.entry_character;
   display.locate(row, kEntryColumn);
   for (;;) {
     const auto code = static_cast<uint8_t>(window::wait_for_key(app.console)[0]);
@@ -77,14 +78,14 @@ void user_defined_entry(editor::App& app) {
 
 }  // namespace
 
-void special_box_screen(editor::App& app) {
+void alt_box_screen(editor::App& app) {
   {
     // While the screen is up no trapped key may run: slots 1 to 22 are the editor's, and the
     // high slots keep whatever graphics or line draw mode left on them, whose handlers would
     // write page rows over the screen. Function and cursor keys arrive as ordinary keys then
     // and are passed over. Every slot gets its own state back when the screen ends.
     const editor::SlotsHeldOff quiet(app.console.keyboard(), editor::kAllSlots);
-    show_lines(app, selection_screen_lines());
+    show_lines(app, choice_screen_lines());
     app.console.display().hide_key_labels();
     for (;;) {
       const std::string key = window::wait_for_key(app.console);

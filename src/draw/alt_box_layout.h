@@ -1,4 +1,4 @@
-// The two screens of the special box screen as lines of code page 437 text.
+// The AltBox screen and its user-defined entry screen as lines of code page 437 text.
 #pragma once
 
 #include <array>
@@ -22,9 +22,9 @@ inline constexpr std::array<BoxStyle, 8> kPredefinedBoxStyles = {{
     make_box_style(197, 197, 197, 197, 179, 196),
 }};
 
-// The 21 lines of the selection screen: title, the eight samples with their digits, and the
+// The 21 lines of the AltBox screen: title, the eight samples with their digits, and the
 // "User Defined" (9) and "Return to Main" (X) buttons. Trailing blanks are left off.
-std::vector<std::string> selection_screen_lines();
+std::vector<std::string> choice_screen_lines();
 
 // The 23 lines of the user-defined entry screen: the chart of the characters the keys give (the
 // key's code + 128), the framed title and the two lines of instructions.

@@ -1,4 +1,4 @@
-// The special box selection on key scripts: the two screens as pictures, the eight styles, the
+// The AltBox screen on key scripts: the two screens as pictures, the eight styles, the
 // user-defined entry and the way back to the editor.
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ std::array<int, 6> entries_of(Session& s) {
   return out;
 }
 
-TEST(SpecialBoxSelection, ScreenPicture) {
+TEST(AltBoxScreen, ScreenPicture) {
   Session s;
   s.run("abc<F3>");
   EXPECT_EQ(picture_of(s), kSelectionScreen);
@@ -108,7 +108,7 @@ TEST(SpecialBoxSelection, ScreenPicture) {
   EXPECT_FALSE(s.display().key_labels_shown());
 }
 
-TEST(SpecialBoxSelection, UserDefinedEntryPicture) {
+TEST(AltBoxScreen, UserDefinedEntryPicture) {
   Session s;
   s.run("<F3>9");
   EXPECT_EQ(picture_of(s), kUserEntryScreen);
@@ -117,7 +117,7 @@ TEST(SpecialBoxSelection, UserDefinedEntryPicture) {
   EXPECT_FALSE(s.display().cursor().visible);
 }
 
-TEST(SpecialBoxSelection, StyleTwoDrawsItsBox) {
+TEST(AltBoxScreen, StyleTwoDrawsItsBox) {
   Session s;
   s.run("<F3>2" + kSpecialBox);
   EXPECT_EQ(s.grid(3, 5), 213);
@@ -135,7 +135,7 @@ TEST(SpecialBoxSelection, StyleTwoDrawsItsBox) {
   EXPECT_EQ(s.screen_char(3, 5), 213);
 }
 
-TEST(SpecialBoxSelection, EveryStyleKey) {
+TEST(AltBoxScreen, EveryStyleKey) {
   const std::array<int, 6> styles[] = {
       {201, 187, 200, 188, 205, 186}, {213, 184, 212, 190, 179, 205},
       {214, 183, 211, 189, 186, 196}, {219, 219, 219, 219, 219, 219},
@@ -149,7 +149,7 @@ TEST(SpecialBoxSelection, EveryStyleKey) {
   }
 }
 
-TEST(SpecialBoxSelection, StyleOneHasItsSidesAndEdgesSwapped) {
+TEST(AltBoxScreen, StyleOneHasItsSidesAndEdgesSwapped) {
   Session s;
   s.run("<F3>1" + kSpecialBox);
   EXPECT_EQ(s.grid(3, 5), 201);
@@ -159,7 +159,7 @@ TEST(SpecialBoxSelection, StyleOneHasItsSidesAndEdgesSwapped) {
   EXPECT_EQ(s.grid(5, 12), 205);  // right side
 }
 
-TEST(SpecialBoxSelection, LeavingRedrawsThePageAndBringsTheEditorKeysBack) {
+TEST(AltBoxScreen, LeavingRedrawsThePageAndBringsTheEditorKeysBack) {
   for (const char* leave : {"x", "X", "4"}) {
     Session s;
     s.run(std::string("hello<F3>") + leave);
@@ -175,14 +175,14 @@ TEST(SpecialBoxSelection, LeavingRedrawsThePageAndBringsTheEditorKeysBack) {
   }
 }
 
-TEST(SpecialBoxSelection, XKeepsTheStyleChosenBefore) {
+TEST(AltBoxScreen, XKeepsTheStyleChosenBefore) {
   Session s;
   s.run("<F3>3<F3>x<F3>X" + kSpecialBox);
   EXPECT_EQ(entries_of(s), (std::array<int, 6>{214, 183, 211, 189, 186, 196}));
   EXPECT_EQ(s.grid(3, 5), 214);
 }
 
-TEST(SpecialBoxSelection, OtherKeysAreIgnoredAndTheScreenWaits) {
+TEST(AltBoxScreen, OtherKeysAreIgnoredAndTheScreenWaits) {
   Session s;
   s.run("<F3>0q ,<BS><Enter><Esc><F1><F3><F9><F10><Up><Left><Down><Right><A-Home><C-c><A-C>");
   EXPECT_EQ(picture_of(s), kSelectionScreen);
@@ -194,7 +194,7 @@ TEST(SpecialBoxSelection, OtherKeysAreIgnoredAndTheScreenWaits) {
   EXPECT_EQ(t.screen_row(25), kEditorLabels);
 }
 
-TEST(SpecialBoxSelection, KeysLeftOnTheHighSlotsDoNotRunWhileTheScreenIsUp) {
+TEST(AltBoxScreen, KeysLeftOnTheHighSlotsDoNotRunWhileTheScreenIsUp) {
   // Graphics mode leaves Ctrl+C, Alt+Del and Alt+Ins on slots 23 to 25.
   Session s;
   s.run("<F8><Esc>ab<Enter>cd<Up><F3><C-c><A-Del><A-Ins>");
