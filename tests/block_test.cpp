@@ -37,12 +37,7 @@ void run_on_lettered_page(Session& s, const std::string& script) {
   s.run(script);
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::file_bytes;
 
 TEST(Blocks, TheFirstAltBMarksACornerWithTheBellOnly) {
   Session s;
@@ -205,7 +200,7 @@ TEST(Blocks, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
   const std::string text = "Ab═\nef \n";
   ASSERT_EQ(s.clipboard().size(), 1u);
   EXPECT_EQ(s.clipboard()[0], text);
-  EXPECT_EQ(read_file(s.clip_file()), text);
+  EXPECT_EQ(file_bytes(s.clip_file()), text);
   EXPECT_EQ(s.screen_row(25), kEditorLabels);
   // Clip changes no cell, so undo takes back the typing before it.
   Session undone;

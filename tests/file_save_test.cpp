@@ -26,12 +26,7 @@ using platform::SaveExtent;
 using test_support::FailingFileSystem;
 using testing_support::TempDir;
 
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::file_bytes;
 
 void put(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -87,13 +82,13 @@ TEST(SaveFile, EachWayWritesTheBytesAndKeepsPermissions) {
     const ino_t inode = info_of(t.file()).st_ino;
     const std::vector<std::string> before = names_in(t.dir.path());
     ASSERT_TRUE(t.save("new").ok) << name_of(way);
-    EXPECT_EQ(bytes_of(t.file()), "new") << name_of(way);
+    EXPECT_EQ(file_bytes(t.file()), "new") << name_of(way);
     EXPECT_EQ(info_of(t.file()).st_mode & 07777, 0640u) << name_of(way);
     EXPECT_EQ(names_in(t.dir.path()), before) << name_of(way);
     // In place the file stays the one both names stand for.
     EXPECT_EQ(info_of(t.file()).st_ino == inode, way == Way::kInPlace) << name_of(way);
     if (way == Way::kInPlace) {
-      EXPECT_EQ(bytes_of(t.dir.path() / "b.scr"), "new");
+      EXPECT_EQ(file_bytes(t.dir.path() / "b.scr"), "new");
     }
     EXPECT_EQ(t.fs.count(Call::kRename), way == Way::kInPlace ? 0 : 1) << name_of(way);
   }
@@ -140,7 +135,7 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
                                " at call " + std::to_string(static_cast<int>(fault.call));
       EXPECT_FALSE(result.ok) << what;
       EXPECT_EQ(result.reason, fault.reason) << what;
-      EXPECT_EQ(bytes_of(t.file()), "old bytes") << what;
+      EXPECT_EQ(file_bytes(t.file()), "old bytes") << what;
       EXPECT_EQ(info_of(t.file()).st_mode & 07777, 0640u) << what;
       EXPECT_EQ(names_in(t.dir.path()), before) << what;
     }
@@ -157,7 +152,7 @@ TEST(SaveFile, ATargetThisUserMayNotWriteIsRefusedAndLeftAlone) {
       platform::save_file(fs, (dir.path() / "ro.scr").string(), "new");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, "no permission");
-  EXPECT_EQ(bytes_of(dir.path() / "ro.scr"), "old");
+  EXPECT_EQ(file_bytes(dir.path() / "ro.scr"), "old");
   EXPECT_EQ(fs.count(Call::kCreate) + fs.count(Call::kOpen) + fs.count(Call::kWrite), 0);
 }
 
@@ -171,7 +166,7 @@ TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
   chmod((dir.path() / "ro.scr").c_str(), 0444);
   EXPECT_EQ(platform::save_file(real, (dir.path() / "ro.scr").string(), "new").reason,
             "no permission");
-  EXPECT_EQ(bytes_of(dir.path() / "ro.scr"), "old");
+  EXPECT_EQ(file_bytes(dir.path() / "ro.scr"), "old");
 
   fs::create_directory(dir.path() / "ro");
   put(dir.path() / "ro" / "a.scr", "old");
@@ -180,7 +175,7 @@ TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
       platform::save_file(real, (dir.path() / "ro" / "a.scr").string(), "new");
   chmod((dir.path() / "ro").c_str(), 0755);
   EXPECT_TRUE(result.ok) << result.reason;
-  EXPECT_EQ(bytes_of(dir.path() / "ro" / "a.scr"), "new");
+  EXPECT_EQ(file_bytes(dir.path() / "ro" / "a.scr"), "new");
 }
 
 // A writable file stays where it is and keeps its name when the folder cannot take a new file,
@@ -200,7 +195,7 @@ TEST(SaveFile, InPlaceWhenTheFolderOrTheOwnerForbidsANewFile) {
     const ino_t inode = info_of(file).st_ino;
     fs.fail(c.call, c.call == Call::kAccess ? EACCES : EPERM, c.after);
     ASSERT_TRUE(platform::save_file(fs, file.string(), "new").ok) << c.name;
-    EXPECT_EQ(bytes_of(file), "new") << c.name;
+    EXPECT_EQ(file_bytes(file), "new") << c.name;
     EXPECT_EQ(info_of(file).st_ino, inode) << c.name;
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"a.scr"}) << c.name;
   }
@@ -214,7 +209,7 @@ TEST(SaveFile, ANewFileIsOwnedByWhoeverSavesAnOldOneKeepsItsOwner) {
   put(file, "old");
   ASSERT_EQ(chown(file.c_str(), 4321, 8765), 0);
   ASSERT_TRUE(platform::save_file(real, file.string(), "new").ok);
-  EXPECT_EQ(bytes_of(file), "new");
+  EXPECT_EQ(file_bytes(file), "new");
   EXPECT_EQ(info_of(file).st_uid, 4321u);
   EXPECT_EQ(info_of(file).st_gid, 8765u);
 }
@@ -240,7 +235,7 @@ TEST(SaveFile, NothingIsNamedWhileTheNewFileIsWritten) {
   TempDir dir;
   FailingFileSystem fs;
   ASSERT_TRUE(platform::save_file(fs, (dir.path() / "new.scr").string(), "new").ok);
-  EXPECT_EQ(bytes_of(dir.path() / "new.scr"), "new");
+  EXPECT_EQ(file_bytes(dir.path() / "new.scr"), "new");
   EXPECT_EQ(fs.count(Call::kRename), 0);
   const mode_t mask = umask(0);
   umask(mask);
@@ -276,7 +271,7 @@ TEST(SaveFile, SavingTheStartKeepsTheRestOfALargeSparseFile) {
   t.fs.fail(Call::kSync, EIO);
   EXPECT_FALSE(
       platform::save_file(t.fs, t.file().string(), std::string(20, 'n'), SaveExtent::kStart).ok);
-  EXPECT_EQ(bytes_of(t.file()), "old bytes");
+  EXPECT_EQ(file_bytes(t.file()), "old bytes");
 }
 
 // Two programs change the file's start at once: the second waits for the first, and reads what
@@ -312,7 +307,7 @@ TEST(UpdateFileStart, ASecondUpdateWaitsForTheFirstAndKeepsItsChange) {
   second.join();
   EXPECT_TRUE(first.ok);
   EXPECT_TRUE(first_has_read);
-  EXPECT_EQ(bytes_of(file), "AB..tail");
+  EXPECT_EQ(file_bytes(file), "AB..tail");
 }
 
 TEST(UpdateFileStart, AMissingFileStartsEmptyAndALockThatIsHeldIsAFailure) {
@@ -324,12 +319,12 @@ TEST(UpdateFileStart, AMissingFileStartsEmptyAndALockThatIsHeldIsAFailure) {
                 s = "new!";
                 return true;
               }).ok);
-  EXPECT_EQ(bytes_of(file), "new!");
+  EXPECT_EQ(file_bytes(file), "new!");
   fs.fail(Call::kLock, EWOULDBLOCK);
   const platform::FileResult held =
       platform::update_file_start(fs, file.string(), 4, [](std::string&) { return true; });
   EXPECT_EQ(held.reason, "file in use");
-  EXPECT_EQ(bytes_of(file), "new!");
+  EXPECT_EQ(file_bytes(file), "new!");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +128,18 @@ std::string screen_picture(const platform::Display& display);
 // The soft-key line of the editor in text mode.
 inline const std::string kEditorLabels =
     "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+
+// A file's bytes, all of them (empty when it cannot be read), and a file made of bytes.
+inline std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void put_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // A page row given as text: padded with blanks to 80 columns.
 std::string padded(std::string_view text);

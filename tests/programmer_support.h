@@ -48,17 +48,6 @@ inline std::string answers(std::initializer_list<std::string> list) {
   return script;
 }
 
-inline std::string file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void put_file(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // One program run on the directory; several runs may share one directory.
 struct ProgramRun {
   ProgramServices& services;

@@ -21,12 +21,7 @@ namespace fs = std::filesystem;
 using Call = platform::FileSystem::Call;
 using testing_support::TempDir;
 
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::file_bytes;
 
 std::tm noon() {
   std::tm t{};
@@ -71,7 +66,7 @@ TEST(RescueCopy, ThePageGoesIntoTheWorkingDirectoryReadableByItsOwnerOnly) {
   ASSERT_TRUE(outcome.written) << outcome.reason;
   const fs::path expected = f.working() / "vistrel-rescue-20240307-120509.scr";
   EXPECT_EQ(outcome.path, expected.string());
-  EXPECT_EQ(bytes_of(expected), files::encode_screen(page));
+  EXPECT_EQ(file_bytes(expected), files::encode_screen(page));
   struct stat info {};
   ASSERT_EQ(stat(expected.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
@@ -83,7 +78,7 @@ TEST(RescueCopy, ThePageGoesIntoTheWorkingDirectoryReadableByItsOwnerOnly) {
       files::write_rescue_copy(real, page_with("later"), f.folders(), noon());
   ASSERT_TRUE(again.written);
   EXPECT_EQ(again.path, (f.working() / "vistrel-rescue-20240307-120509-2.scr").string());
-  EXPECT_EQ(bytes_of(expected), files::encode_screen(page));
+  EXPECT_EQ(file_bytes(expected), files::encode_screen(page));
 }
 
 // A name already standing for something, a link included, is never written through.
@@ -99,7 +94,7 @@ TEST(RescueCopy, NeverOverAFileOrThroughALink) {
       files::write_rescue_copy(real, page_with("x"), f.folders(), noon());
   ASSERT_TRUE(outcome.written);
   EXPECT_EQ(outcome.path, (f.working() / "vistrel-rescue-20240307-120509-3.scr").string());
-  EXPECT_EQ(bytes_of(victim), "keep");
+  EXPECT_EQ(file_bytes(victim), "keep");
   EXPECT_FALSE(fs::exists(f.dir.path() / "nowhere"));
 }
 

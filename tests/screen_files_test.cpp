@@ -21,12 +21,7 @@ using testing_support::Session;
 using testing_support::TempDir;
 using testing_support::TestServices;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::file_bytes;
 
 void write_file(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -79,7 +74,7 @@ TEST(Save, WritesThePageAsTwentyFourLinesAndKeepsTheCursor) {
   std::vector<std::string> rows(24);
   rows[0] = "hello";
   rows[23] = "bottom row";
-  EXPECT_EQ(read_file(f.file("page.scr")), saved_page(rows));
+  EXPECT_EQ(file_bytes(f.file("page.scr")), saved_page(rows));
   EXPECT_EQ(f.session.editor().cursor_row, 1);
   EXPECT_EQ(f.session.editor().cursor_col, 12);
   EXPECT_EQ(f.session.cursor_row(), 1);
@@ -92,7 +87,7 @@ TEST(Save, WritesThePageAsTwentyFourLinesAndKeepsTheCursor) {
 TEST(Save, EmptyPageIs1968Bytes) {
   FileSession f;
   f.run("<F2><F2>empty<Enter>");
-  EXPECT_EQ(read_file(f.file("empty")), saved_page({}));
+  EXPECT_EQ(file_bytes(f.file("empty")), saved_page({}));
   EXPECT_EQ(fs::file_size(f.file("empty")), 1968u);
 }
 
@@ -114,7 +109,7 @@ TEST(Save, ReplacesAnExistingFileKeepingItsPermissionsAndLinks) {
   fs::create_symlink("target.scr", f.file("link.scr"));
   f.run("new<F2><F2>link.scr<Enter>");
   EXPECT_TRUE(fs::is_symlink(f.file("link.scr")));
-  EXPECT_EQ(read_file(f.file("target.scr")), saved_page({"new"}));
+  EXPECT_EQ(file_bytes(f.file("target.scr")), saved_page({"new"}));
   struct stat st {};
   ASSERT_EQ(stat(f.file("target.scr").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -165,7 +160,7 @@ TEST(Save, FailuresAreShownAndLoseNothing) {
         EXPECT_TRUE(fs::is_fifo(f.file("pipe"))) << c.name;
       }
       if (fs::exists(f.file("ro"))) {
-        EXPECT_EQ(read_file(f.file("ro/a.scr")), "old");
+        EXPECT_EQ(file_bytes(f.file("ro/a.scr")), "old");
         chmod(f.file("ro").c_str(), 0755);
       }
     }
@@ -186,7 +181,7 @@ TEST(Save, AFileSizeLimitIsAFailureNotTheEnd) {
   std::signal(SIGXFSZ, old_handler);
   ASSERT_FALSE(f.row22_at_pause.empty());
   EXPECT_NE(f.row22_at_pause[0].find("Can't save: file too large"), std::string::npos);
-  EXPECT_EQ(read_file(f.file("big.scr")), "old");
+  EXPECT_EQ(file_bytes(f.file("big.scr")), "old");
   EXPECT_EQ(f.entries(), (std::vector<std::string>{"big.scr"}));
 }
 
@@ -314,17 +309,17 @@ TEST(Utf8Files, SavedInTheFormatTheyWereLoadedIn) {
       "<F2><F3>d.txt<Enter><F2><F2>d.txt<Enter><F2><F2>copy.scr<Enter><Down>x"
       "<F2><F2>d.txt<Enter>");
   EXPECT_EQ(f.session.grid_row(1), padded("\xC9\xCD\xCD\xBB"));
-  EXPECT_EQ(read_file(f.file("copy.scr")), saved_page({"\xC9\xCD\xCD\xBB",
-                                                       "\xBA"
-                                                       "ab\xBA",
-                                                       "\xC8\xCD\xCD\xBC"}));
+  EXPECT_EQ(file_bytes(f.file("copy.scr")), saved_page({"\xC9\xCD\xCD\xBB",
+                                                        "\xBA"
+                                                        "ab\xBA",
+                                                        "\xC8\xCD\xCD\xBC"}));
   // Saved under another name in between, d.txt still takes its own format.
-  EXPECT_EQ(read_file(f.file("d.txt")), "╔══╗\nxab║\n╚══╝\n");
+  EXPECT_EQ(file_bytes(f.file("d.txt")), "╔══╗\nxab║\n╚══╝\n");
 
   FileSession crlf;
   write_file(crlf.file("w.txt"), "│é│\r\n");
   crlf.run("<F2><F3>w.txt<Enter><F2><F2>w.txt<Enter>");
-  EXPECT_EQ(read_file(crlf.file("w.txt")), "│é│\r\n");
+  EXPECT_EQ(file_bytes(crlf.file("w.txt")), "│é│\r\n");
 }
 
 TEST(Utf8Files, WithTheUtf8OptionNewFilesAreUtf8WithLf) {
@@ -332,15 +327,15 @@ TEST(Utf8Files, WithTheUtf8OptionNewFilesAreUtf8WithLf) {
   program::write_new_files_in_utf8(f.session.app());
   write_file(f.file("old.scr"), "\xC9\xCD\xBB\r\n");
   f.run("<F2><F3>old.scr<Enter><F2><F2>new.txt<Enter><F2><F2>old.scr<Enter>");
-  EXPECT_EQ(read_file(f.file("new.txt")), "╔═╗\n");
-  EXPECT_EQ(read_file(f.file("old.scr")), saved_page({"\xC9\xCD\xBB"}));  // stays code page 437
+  EXPECT_EQ(file_bytes(f.file("new.txt")), "╔═╗\n");
+  EXPECT_EQ(file_bytes(f.file("old.scr")), saved_page({"\xC9\xCD\xBB"}));  // stays code page 437
 }
 
 TEST(ExitSave, AnswersLeadIntoTheSave) {
   FileSession ends;
   ends.run("abc<F10>N<Enter>out.scr<Enter>");
   EXPECT_TRUE(ends.session.ended());
-  EXPECT_EQ(read_file(ends.file("out.scr")), saved_page({"abc"}));
+  EXPECT_EQ(file_bytes(ends.file("out.scr")), saved_page({"abc"}));
   EXPECT_EQ(ends.session.screen_row(1), padded(""));
 
   FileSession asks;
