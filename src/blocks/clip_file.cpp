@@ -5,18 +5,13 @@
 #include <filesystem>
 
 #include "platform/services.h"
+#include "platform/user_folders.h"
 
 namespace blocks {
 
 std::string clip_file_path(const char* xdg_state_home, const char* home) {
-  std::string folder;
-  if (xdg_state_home != nullptr && xdg_state_home[0] == '/') {
-    folder = xdg_state_home;
-  } else if (home != nullptr && home[0] != '\0') {
-    folder = std::string(home) + "/.local/state";
-  } else {
-    return {};
-  }
+  const std::string folder = platform::user_folder(xdg_state_home, home, ".local/state");
+  if (folder.empty()) return {};
   return folder + "/vistrel/clip.txt";
 }
 

@@ -10,6 +10,7 @@
 
 #include "files/screen_format.h"
 #include "platform/file_io.h"
+#include "platform/user_folders.h"
 
 namespace files {
 namespace {
@@ -73,11 +74,8 @@ std::string RescueOutcome::message() const {
 RescueFolders rescue_folders(const std::string& working_directory, const char* xdg_state_home,
                              const char* home) {
   RescueFolders folders{working_directory, {}};
-  if (xdg_state_home != nullptr && xdg_state_home[0] == '/') {
-    folders.state = std::string(xdg_state_home) + "/vistrel";
-  } else if (home != nullptr && home[0] == '/') {
-    folders.state = std::string(home) + "/.local/state/vistrel";
-  }
+  const std::string state = platform::user_folder(xdg_state_home, home, ".local/state");
+  if (!state.empty()) folders.state = state + "/vistrel";
   return folders;
 }
 

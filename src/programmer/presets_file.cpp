@@ -8,6 +8,7 @@
 
 #include "platform/check.h"
 #include "platform/services.h"
+#include "platform/user_folders.h"
 
 namespace programmer {
 namespace {
@@ -53,9 +54,7 @@ std::string presets_path_beside(std::string_view drive, std::string_view directo
 }
 
 std::string config_home(const char* xdg_config_home, const char* home) {
-  if (xdg_config_home != nullptr && xdg_config_home[0] == '/') return xdg_config_home;
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config";
-  return {};
+  return platform::user_folder(xdg_config_home, home, ".config");
 }
 
 PresetsLocation find_presets_file(platform::Services& services, int16_t dos_major,
