@@ -1,4 +1,5 @@
 // The real program in a pseudo-terminal, read back through a terminal emulator.
+#include <elf.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -723,10 +724,28 @@ TEST(Terminal, RedrawMendsAScreenWrittenOverFromOutside) {
   EXPECT_EQ(vt.row_text(25), kSoftKeys);
 }
 
+// Whether the program at path names a dynamic loader, so that a library can be preloaded into
+// it: an ELF program header of type PT_INTERP.
+static bool has_program_interpreter(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  Elf64_Ehdr header{};
+  if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr entry{};
+    in.seekg(static_cast<std::streamoff>(header.e_phoff + i * sizeof entry));
+    if (!in.read(reinterpret_cast<char*>(&entry), sizeof entry)) return false;
+    if (entry.p_type == PT_INTERP) return true;
+  }
+  return false;
+}
+
 // While a save runs the program is not idle; the status word is shown before the file work
 // starts, so it is seen for as long as the work takes (here a save slowed by a flush that
 // waits).
 TEST(Terminal, SavingIsShownWhileASlowSaveRuns) {
+  if (!has_program_interpreter(VISTREL_BINARY))
+    GTEST_SKIP() << "the program is linked on its own, so no library can be loaded into it to "
+                    "slow its flushes; the sanitizer build, linked to shared libraries, runs this";
   testing_support::TempDir dir;
   Program p("xterm-256color", 25, 80, {}, dir.path().string(),
             {{"LD_PRELOAD", VISTREL_SLOW_FSYNC}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}});

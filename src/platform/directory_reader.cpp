@@ -3,53 +3,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 #include <memory>
+
+#include "platform/account_names.h"
 
 namespace platform {
 namespace {
-
-std::string user_name(uid_t uid) {
-  std::vector<char> buffer(4096);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
-    return found->pw_name;
-  }
-  return std::to_string(uid);
-}
-
-std::string group_name(gid_t gid) {
-  std::vector<char> buffer(4096);
-  group entry{};
-  group* found = nullptr;
-  if (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
-    return found->gr_name;
-  }
-  return std::to_string(gid);
-}
-
-// Names looked up once per listing: most entries share an owner.
-struct NameCache {
-  std::map<uid_t, std::string> users;
-  std::map<gid_t, std::string> groups;
-  const std::string& user(uid_t uid) {
-    auto it = users.find(uid);
-    if (it == users.end()) it = users.emplace(uid, user_name(uid)).first;
-    return it->second;
-  }
-  const std::string& group(gid_t gid) {
-    auto it = groups.find(gid);
-    if (it == groups.end()) it = groups.emplace(gid, group_name(gid)).first;
-    return it->second;
-  }
-};
 
 struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
@@ -71,7 +34,7 @@ DirectoryListing read_directory(const std::string& path) {
     ::close(fd);
     return listing;
   }
-  NameCache names;
+  AccountNames names;  // most entries share an owner: each file is read once a listing
   for (;;) {
     errno = 0;
     const dirent* item = readdir(dir.get());

@@ -17,7 +17,7 @@ struct DirectoryEntry {
   bool known = true;  // false when the entry could not be looked at (it went meanwhile)
   mode_t mode = 0;    // kind and permission bits
   nlink_t links = 0;
-  std::string owner;  // the user's name, or the number when the system has no name
+  std::string owner;  // the user's name, or the number when the account file has none
   std::string group;
   off_t size = 0;
   dev_t device = 0;  // of a character or block device
