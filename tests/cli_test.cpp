@@ -162,16 +162,7 @@ TEST(CommandLineRun, ProgramWritesAStoredPresetsOutput) {
   fs::create_directory(dir.path() / "bin");
   const fs::path binary = dir.path() / "bin" / "vistrel";
   fs::copy_file(VISTREL_BINARY, binary);
-  programmer::PresetRecord preset;
-  preset.description = "menus";
-  preset.number_lines = 1;
-  preset.start_text = " 100";
-  preset.increment = 10;
-  preset.right_trim = 1;
-  preset.begin_text = "Put(^,1,";
-  preset.end_text = ")";
-  preset.quoted = 1;
-  preset.active_area_only = 1;
+  const programmer::PresetRecord preset = testing_support::worked_preset("menus");
   std::string presets(programmer::kPresetsFileLength, '\0');
   presets.replace(2 * programmer::kRecordLength, programmer::kRecordLength,
                   programmer::encode_preset(preset));

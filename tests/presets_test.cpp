@@ -67,16 +67,7 @@ TEST(Presets, SaveFromTheFileNameQuestionThenUseInTheNextRun) {
   }
   const std::string file = file_bytes(f.presets());
   ASSERT_EQ(file.size(), 1770u);
-  programmer::PresetRecord expected;
-  expected.description = "Screens for menus";
-  expected.number_lines = 1;
-  expected.start_text = " 100";
-  expected.increment = 10;
-  expected.right_trim = 1;
-  expected.begin_text = "Put(^,1,";
-  expected.end_text = ")";
-  expected.quoted = 1;
-  expected.active_area_only = 1;
+  const programmer::PresetRecord expected = testing_support::worked_preset("Screens for menus");
   EXPECT_EQ(file.substr(354, 177), programmer::encode_preset(expected));
   EXPECT_EQ(file.substr(0, 354), std::string(354, '\0'));
   EXPECT_EQ(file.substr(531), std::string(1770 - 531, '\0'));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "programmer/preset_record.h"
 
 namespace testing_support {
 
@@ -46,6 +47,22 @@ inline std::string answers(std::initializer_list<std::string> list) {
   std::string script;
   for (const std::string& a : list) script += a + "<Enter>";
   return script;
+}
+
+// The preset the worked example's answers give (numbered lines from 100 by 10, each wrapped in
+// Put(^,1, ... ), quoted, trimmed on the right, the active area only), under a description.
+inline programmer::PresetRecord worked_preset(const std::string& description) {
+  programmer::PresetRecord preset;
+  preset.description = description;
+  preset.number_lines = 1;
+  preset.start_text = " 100";
+  preset.increment = 10;
+  preset.right_trim = 1;
+  preset.begin_text = "Put(^,1,";
+  preset.end_text = ")";
+  preset.quoted = 1;
+  preset.active_area_only = 1;
+  return preset;
 }
 
 // One program run on the directory; several runs may share one directory.
