@@ -10,21 +10,21 @@
 #include <optional>
 #include <string>
 
+#include "console/console.h"
 #include "draw/box_style.h"
 #include "draw/boxes.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
 #include "editor/undo.h"
-#include "platform/console.h"
-#include "platform/screen_renderer.h"
+#include "terminal/screen_renderer.h"
 
 namespace {
 
 // No keys ever: the bench calls the commands itself.
-class NoKeys : public platform::KeySource {
+class NoKeys : public console::KeySource {
  public:
-  std::optional<platform::PcKey> next_key() override { return std::nullopt; }
-  void wait_idle(const platform::Display&) override {}
+  std::optional<console::PcKey> next_key() override { return std::nullopt; }
+  void wait_idle(const console::Display&) override {}
 };
 
 // A fixed sequence of pseudo-random numbers, so every run measures the same history.
@@ -41,7 +41,7 @@ class Numbers {
 
 struct Program {
   NoKeys keys;
-  platform::Console console{keys};
+  console::Console console{keys};
   editor::App app{console, {}};
 };
 
@@ -147,7 +147,7 @@ int main() {
   });
   const double repaint_us = microseconds_each(kTimes, [&app] { editor::redraw(app); });
 
-  platform::ScreenRenderer renderer(platform::TerminalCaps{});
+  terminal::ScreenRenderer renderer(terminal::TerminalCaps{});
   renderer.render(app.console.display());  // the cleared page as the terminal shows it
   editor::undo(app);
   const size_t undo_bytes = renderer.render(app.console.display()).size();

@@ -17,8 +17,8 @@
 #include "files/screen_format.h"
 #include "files/screen_import.h"
 #include "files/utf8_screen.h"
-#include "platform/file_io.h"
-#include "platform/line_cap.h"
+#include "os/file_io.h"
+#include "os/line_cap.h"
 #include "programmer/output_settings.h"
 #include "programmer/preset_record.h"
 
@@ -29,7 +29,7 @@ void check(bool ok) {
 }
 
 // The limits the screen file load reads with.
-constexpr platform::LineLimits kLoadLimits = files::kScreenFileReadLimits;
+constexpr os::LineLimits kLoadLimits = files::kScreenFileReadLimits;
 
 void check_border(const editor::Grid& grid) {
   for (int c = 0; c < editor::kGridCols; ++c) {
@@ -70,7 +70,7 @@ void fuzz_screen(std::string_view bytes) {
     check_border(page);
     editor::Grid back;
     files::read_screen_file(files::write_screen_file(page, format), back, format);
-    const bool utf8 = format.text.encoding == platform::Encoding::kUtf8;
+    const bool utf8 = format.text.encoding == os::Encoding::kUtf8;
     check(back == (utf8 ? without_zeros(page) : page));
   }
 }
@@ -86,7 +86,7 @@ void fuzz_import(std::string_view bytes) {
 
 // The file's bytes through the line cap in pieces of the given size.
 std::string capped(std::string_view bytes, size_t piece) {
-  platform::LineCap cap(kLoadLimits);
+  os::LineCap cap(kLoadLimits);
   std::string out;
   while (!bytes.empty() && cap.feed(bytes.substr(0, piece), out)) {
     bytes.remove_prefix(std::min(piece, bytes.size()));
@@ -99,9 +99,9 @@ std::string read_back(std::string_view bytes) {
   const int fd = memfd_create("screen", MFD_CLOEXEC);
   check(fd >= 0);
   check(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-  platform::PosixFileSystem fs;
+  os::PosixFileSystem fs;
   std::string out;
-  check(platform::read_file(fs, "/proc/self/fd/" + std::to_string(fd), out, kLoadLimits).ok);
+  check(os::read_file(fs, "/proc/self/fd/" + std::to_string(fd), out, kLoadLimits).ok);
   close(fd);
   return out;
 }

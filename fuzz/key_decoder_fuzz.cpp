@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
-std::vector<platform::PcKey> decode(std::string_view bytes, size_t piece) {
-  platform::KeyDecoder d;
-  std::vector<platform::PcKey> keys;
+std::vector<console::PcKey> decode(std::string_view bytes, size_t piece) {
+  terminal::KeyDecoder d;
+  std::vector<console::PcKey> keys;
   while (!bytes.empty()) {
     const size_t n = std::min(piece, bytes.size());
-    for (const platform::PcKey& k : d.feed(bytes.substr(0, n))) keys.push_back(k);
+    for (const console::PcKey& k : d.feed(bytes.substr(0, n))) keys.push_back(k);
     bytes.remove_prefix(n);
   }
-  for (const platform::PcKey& k : d.flush()) keys.push_back(k);
+  for (const console::PcKey& k : d.flush()) keys.push_back(k);
   check(!d.has_partial());
   return keys;
 }
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first byte chooses how the rest is cut into reads.
   const size_t piece = 1 + data[0] % 16;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::vector<platform::PcKey> whole = decode(bytes, bytes.size() + 1);
-  const std::vector<platform::PcKey> pieces = decode(bytes, piece);
+  const std::vector<console::PcKey> whole = decode(bytes, bytes.size() + 1);
+  const std::vector<console::PcKey> pieces = decode(bytes, piece);
   check(whole == pieces);
   check(whole.size() <= bytes.size() + 1);
-  for (const platform::PcKey& k : whole) {
+  for (const console::PcKey& k : whole) {
     check(k.ch == 0 || k.code == 0);  // a character, or 0 and an extended code, never both
   }
   return 0;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/services.h"
+#include "os/services.h"
 #include "programmer/output_settings.h"
 #include "programmer/preset_record.h"
 #include "programmer/presets_file.h"
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int fd = memfd_create("presets", MFD_CLOEXEC);
   check(fd >= 0);
   check(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
-  platform::SystemServices services;
+  os::SystemServices services;
   std::string file;
   check(programmer::read_presets_file(services, "/proc/self/fd/" + std::to_string(fd), file).ok);
   close(fd);

@@ -9,9 +9,9 @@
 #include <deque>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/key_source.h"
-#include "platform/pc_key.h"
+#include "console/console.h"
+#include "console/key_source.h"
+#include "console/pc_key.h"
 
 namespace {
 
@@ -24,39 +24,39 @@ struct KeysUsedUp {};
 
 // Keys from the fuzzer's bytes: 0xFF and the byte after it make a named key, 0xFE an Enter,
 // every other byte the character it is.
-class FuzzKeys : public platform::KeySource {
+class FuzzKeys : public console::KeySource {
  public:
   FuzzKeys(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < size; ++i) {
-      std::optional<platform::PcKey> key;
+      std::optional<console::PcKey> key;
       if (data[i] == 0xFF && i + 1 < size) {
-        key = platform::named_key(static_cast<platform::NamedKey>(data[++i] % 26), 0);
+        key = console::named_key(static_cast<console::NamedKey>(data[++i] % 26), 0);
       } else if (data[i] == 0xFE) {
-        key = platform::named_key(platform::NamedKey::kEnter, 0);
+        key = console::named_key(console::NamedKey::kEnter, 0);
       } else {
-        key = platform::char_key(data[i], 0);
+        key = console::char_key(data[i], 0);
       }
       if (key) keys_.push_back(*key);
     }
     // Every input ends, so the parsing is reached.
-    keys_.push_back(platform::named_key(platform::NamedKey::kEnter, 0));
+    keys_.push_back(console::named_key(console::NamedKey::kEnter, 0));
   }
-  std::optional<platform::PcKey> next_key() override {
+  std::optional<console::PcKey> next_key() override {
     if (keys_.empty()) return std::nullopt;
-    const platform::PcKey key = keys_.front();
+    const console::PcKey key = keys_.front();
     keys_.pop_front();
     return key;
   }
-  void wait_idle(const platform::Display&) override { throw KeysUsedUp{}; }
+  void wait_idle(const console::Display&) override { throw KeysUsedUp{}; }
 
  private:
-  std::deque<platform::PcKey> keys_;
+  std::deque<console::PcKey> keys_;
 };
 
-void check_cursor(const platform::Display& display) {
-  const platform::Cursor& cursor = display.cursor();
-  check(cursor.row >= 1 && cursor.row <= platform::kDisplayRows);
-  check(cursor.col >= 1 && cursor.col <= platform::kDisplayCols);
+void check_cursor(const console::Display& display) {
+  const console::Cursor& cursor = display.cursor();
+  check(cursor.row >= 1 && cursor.row <= console::kDisplayRows);
+  check(cursor.col >= 1 && cursor.col <= console::kDisplayCols);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void check_cursor(const platform::Display& display) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   FuzzKeys keys(data + 3, size - 3);
-  platform::Console console(keys);
+  console::Console console(keys);
   // F1 is trapped: its handler runs only after the answer is stored. An answer can hold no
   // control character, so the mark in the answer shows whether it was stored.
   const std::string unanswered = "\x01";
@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++handler_runs;
   });
   console.keyboard().enable(1);
-  console.display().locate(1 + data[1] % platform::kDisplayRows,
-                           1 + data[2] % platform::kDisplayCols);
+  console.display().locate(1 + data[1] % console::kDisplayRows,
+                           1 + data[2] % console::kDisplayCols);
   try {
     switch (data[0] % 3) {
       case 0: {
@@ -84,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // An answer without a comma and blanks at its ends reads back as itself.
         const bool plain = answer.empty() || (answer.find(',') == std::string::npos &&
                                               answer.front() != ' ' && answer.back() != ' ');
-        if (plain) check(platform::parse_text_field(answer) == answer);
+        if (plain) check(console::parse_text_field(answer) == answer);
         break;
       }
       case 1: {
         int16_t number = 0;
         console.input_number("?", number);
-        check(platform::parse_number_field(std::to_string(number)) == number);
+        check(console::parse_number_field(std::to_string(number)) == number);
         break;
       }
       default: {

@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
-using platform::kAlt;
-using platform::kCtrl;
-using platform::named_key;
-using platform::NamedKey;
-using platform::PcKey;
+using console::kAlt;
+using console::kCtrl;
+using console::named_key;
+using console::NamedKey;
+using console::PcKey;
 
 // The loadkeys lines of the page's example blocks: string definitions and key assignments.
 struct Snippet {
@@ -77,7 +77,7 @@ std::string loadkeys_bytes(const std::string& written) {
 }
 
 std::vector<PcKey> decode(const std::string& bytes) {
-  platform::KeyDecoder decoder;
+  terminal::KeyDecoder decoder;
   std::vector<PcKey> keys = decoder.feed(bytes);
   for (const PcKey& k : decoder.flush()) keys.push_back(k);
   return keys;

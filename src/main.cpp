@@ -5,14 +5,14 @@
 #include <variant>
 #include <vector>
 
+#include "console/console.h"
 #include "editor/app.h"
 #include "files/rescue_copy.h"
-#include "platform/console.h"
-#include "platform/services.h"
-#include "platform/terminal.h"
+#include "os/services.h"
 #include "program/command_line.h"
 #include "program/file_commands.h"
 #include "program/program.h"
+#include "terminal/terminal.h"
 
 #ifndef VISTREL_VERSION
 #define VISTREL_VERSION "dev"
@@ -39,18 +39,18 @@ int main(int argc, char** argv) {
   // the program and losing the page.
   std::signal(SIGXFSZ, SIG_IGN);
   if (command.action != program::Action::kEdit) {
-    platform::SystemServices services;
+    os::SystemServices services;
     return program::deliver(program::run_file_command(command, services), 1, 2);
   }
   std::vector<std::string> words;
   if (!command.file.empty()) words.push_back(command.file);
   files::RescueOutcome rescue;
-  const int status = platform::run_on_terminal([&](platform::Console& console) {
+  const int status = terminal::run_on_terminal([&](console::Console& console) {
     editor::App app(console, words);
     if (command.utf8) program::write_new_files_in_utf8(app);
     try {
       return program::run(app);
-    } catch (const platform::TerminalEnded&) {
+    } catch (const terminal::TerminalEnded&) {
       // A signal or the loss of the terminal ends the program: the page is kept first.
       rescue = files::rescue_page(app.state.editor.screen);
       throw;

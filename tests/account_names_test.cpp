@@ -1,6 +1,6 @@
 // User and group names from account files: which lines name an account, and what a listing
 // shows for numbers the files do not name.
-#include "platform/account_names.h"
+#include "os/account_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using platform::AccountNames;
-using platform::parse_account_line;
+using os::AccountNames;
+using os::parse_account_line;
 
 struct LineCase {
   const char* line;

@@ -8,9 +8,9 @@
 
 #include "blocks/block_cells.h"
 #include "blocks/clip_file.h"
+#include "console/display.h"
 #include "drawing_support.h"
 #include "harness.h"
-#include "platform/display.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const char* const kLetters = "letters.txt";
 // Plays the script on a page loaded at start-up in which every cell holds its row's letter (a
 // on row 1 ... x on row 24); the cursor starts at (1,1). The session is made with kLetters.
 void run_on_lettered_page(Session& s, const std::string& script) {
-  std::ofstream file(static_cast<platform::SystemServices&>(s.app().services()).path_of(kLetters),
+  std::ofstream file(static_cast<os::SystemServices&>(s.app().services()).path_of(kLetters),
                      std::ios::binary);
   for (int r = 0; r < 24; ++r) file << std::string(80, static_cast<char>('a' + r)) << "\r\n";
   file.close();
@@ -44,7 +44,7 @@ TEST(Blocks, TheFirstAltBMarksACornerWithTheBellOnly) {
   s.run("ab<A-b>");
   EXPECT_EQ(s.bells(), 1);
   EXPECT_EQ(s.screen_row(25), kEditorLabels);
-  EXPECT_EQ(s.screen_attr(1, 1), platform::kNormalAttribute);
+  EXPECT_EQ(s.screen_attr(1, 1), console::kNormalAttribute);
   EXPECT_EQ(s.grid_row(1), padded("ab"));
 }
 
@@ -55,7 +55,7 @@ TEST(Blocks, TheSecondAltBShowsTheBlockInReverseVideoWithItsKeys) {
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 6; ++c) {
       const bool inside = r <= 2 && c >= 2 && c <= 5;
-      ASSERT_EQ(s.screen_attr(r, c), inside ? platform::kReverseVideo : platform::kNormalAttribute)
+      ASSERT_EQ(s.screen_attr(r, c), inside ? console::kReverseVideo : console::kNormalAttribute)
           << r << "," << c;
     }
   }
@@ -134,7 +134,7 @@ TEST(Blocks, EachCommandAtThePageEdgesNeverWritesOutsideThePage) {
       }
       ASSERT_EQ(s.grid_row(r), expected) << c.name << ", row " << r;
       ASSERT_EQ(s.screen_row(r), expected) << c.name << ", row " << r;
-      ASSERT_EQ(s.screen_attr(r, 1), platform::kNormalAttribute) << c.name;
+      ASSERT_EQ(s.screen_attr(r, 1), console::kNormalAttribute) << c.name;
     }
     EXPECT_EQ(s.screen_row(25), kEditorLabels) << c.name;
     EXPECT_EQ(s.editor().cursor_row, c.cursor_row) << c.name;
@@ -158,8 +158,8 @@ TEST(Blocks, ACarriedBlockIsShownOverThePageAndNeverOverTheSoftKeyRow) {
   EXPECT_EQ(s.screen_row(25), kCarryLabels);
   // The block's first row stands at (24, 2); its second row would be row 25.
   EXPECT_EQ(s.screen_row(24), "x" + std::string("aa") + std::string(77, 'x'));
-  EXPECT_EQ(s.screen_attr(24, 2), platform::kReverseVideo);
-  EXPECT_EQ(s.screen_attr(24, 4), platform::kNormalAttribute);
+  EXPECT_EQ(s.screen_attr(24, 2), console::kReverseVideo);
+  EXPECT_EQ(s.screen_attr(24, 4), console::kNormalAttribute);
   // Moving lifts the block: its cells show blank where it was.
   EXPECT_EQ(s.screen_row(1), "  " + std::string(78, 'a'));
   EXPECT_EQ(s.grid_row(1), std::string(80, 'a'));
@@ -177,7 +177,7 @@ TEST(Blocks, EscOrF10PutNothingDownAndGiveTheEditorBack) {
     EXPECT_EQ(s.grid_row(2), "bz" + std::string(78, 'b')) << ending;
     EXPECT_EQ(s.grid_row(3), std::string(80, 'c')) << ending;
     EXPECT_EQ(s.screen_row(25), kEditorLabels) << ending;
-    EXPECT_EQ(s.screen_attr(1, 2), platform::kNormalAttribute) << ending;
+    EXPECT_EQ(s.screen_attr(1, 2), console::kNormalAttribute) << ending;
   }
 }
 
@@ -237,8 +237,8 @@ TEST(Blocks, TheHelpPageAndBackToTheBlock) {
   Session back;
   back.run("abc<A-b><Left><A-b><F1><Esc>");
   EXPECT_EQ(back.screen_row(25), kBlockLabels);
-  EXPECT_EQ(back.screen_attr(1, 3), platform::kReverseVideo);
-  EXPECT_EQ(back.screen_attr(1, 1), platform::kNormalAttribute);
+  EXPECT_EQ(back.screen_attr(1, 3), console::kReverseVideo);
+  EXPECT_EQ(back.screen_attr(1, 1), console::kNormalAttribute);
   Session carried;
   carried.run("abc<A-b><Left><A-b><F2><F1><Esc><Left><Enter>");
   EXPECT_EQ(carried.grid_row(1), padded("ac"));

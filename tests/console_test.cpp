@@ -1,5 +1,5 @@
 // Prompted input: parsing a typed line as a field answer, and the input loop on a script.
-#include "platform/console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using platform::parse_number_field;
-using platform::parse_text_field;
+using console::parse_number_field;
+using console::parse_text_field;
 
 TEST(TextField, Parsing) {
   struct Case {
@@ -60,7 +60,7 @@ TEST(NumberField, Parsing) {
 
 TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {
   test_support::ScriptKeySource source("a,b<Enter>x<F1>y<BS>z<Enter>");
-  platform::Console console(source);
+  console::Console console(source);
   bool ran_during = false;
   std::string answer;
   console.keyboard().bind(1, [&] { ran_during = answer.empty(); });
@@ -79,7 +79,7 @@ TEST(PromptedInput, RedoFromStartThenAcceptsAndRunsPendingHandlersAfterwards) {
 TEST(PromptedInput, BackspaceAfterTheEchoScrolledRubsOutTheLastCharacter) {
   // The echo of "g" wraps from row 24, column 80 and scrolls the page; the rub-out must follow.
   test_support::ScriptKeySource source("abcdefg<BS>h<Enter>");
-  platform::Console console(source);
+  console::Console console(source);
   console.display().set_key_label(1, "Help");
   console.display().show_key_labels();
   console.display().locate(24, 75);
@@ -93,7 +93,7 @@ TEST(PromptedInput, BackspaceAfterTheEchoScrolledRubsOutTheLastCharacter) {
 
 TEST(PromptedInput, LineInputTakesCommasAndQuotesAndPadsToWidth) {
   test_support::ScriptKeySource source(" a, \"b\"<Enter>");
-  platform::Console console(source);
+  console::Console console(source);
   std::string out;
   console.line_input("", out, 10);
   EXPECT_EQ(out, " a, \"b\"   ");

@@ -1,5 +1,5 @@
 // The one code page 437 mapping: every byte to its glyph and back, and nothing else back.
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-using platform::cp437_byte;
-using platform::cp437_to_unicode;
+using console::cp437_byte;
+using console::cp437_to_unicode;
 
 TEST(Cp437, EveryByteGoesThereAndBack) {
   std::set<char32_t> glyphs;
@@ -21,7 +21,7 @@ TEST(Cp437, EveryByteGoesThereAndBack) {
   // Byte 0 shows as a blank, and a blank is byte 32.
   EXPECT_EQ(cp437_to_unicode(0), U' ');
   EXPECT_EQ(cp437_byte(U' '), 32);
-  EXPECT_EQ(platform::cp437_to_utf8(std::string(1, '\0')), " ");
+  EXPECT_EQ(console::cp437_to_utf8(std::string(1, '\0')), " ");
 }
 
 TEST(Cp437, GlyphsOfControlBytesAndLines) {
@@ -32,7 +32,7 @@ TEST(Cp437, GlyphsOfControlBytesAndLines) {
       {0xDB, "█"}, {0xE1, "ß"}, {0xFE, "■"}, {0xFF, "\u00A0"},
   };
   for (const auto& [byte, glyph] : cases) {
-    EXPECT_EQ(platform::cp437_glyph_utf8(byte), glyph) << int(byte);
+    EXPECT_EQ(console::cp437_glyph_utf8(byte), glyph) << int(byte);
   }
 }
 
@@ -45,7 +45,7 @@ TEST(Cp437, OnlyTheTableMapsBack) {
   for (char32_t c = 0; c < 0x10000; ++c) mapped += cp437_byte(c).has_value();
   EXPECT_EQ(mapped, 255);
   // Typed keys still take the usual look-alikes; files never do.
-  EXPECT_EQ(platform::unicode_to_cp437(U'β'), 0xE1);
+  EXPECT_EQ(console::unicode_to_cp437(U'β'), 0xE1);
   EXPECT_FALSE(cp437_byte(U'β'));
 }
 

@@ -1,5 +1,5 @@
 // Display memory: the write and scroll rules, clear, direct writes and the soft-key line.
-#include "platform/display.h"
+#include "console/display.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using platform::Display;
+using console::Display;
 
 TEST(DisplayWrite, FillingColumn80WaitsAndNeverScrolls) {
   Display d;
@@ -64,7 +64,7 @@ TEST(DisplayClear, BlanksRows1To24InCurrentBackgroundAndKeepsSoftKeys) {
   d.write_text("x");
   d.set_colours(14, 1);
   d.clear();
-  EXPECT_EQ(d.cell(1, 1), (platform::Cell{' ', 30}));
+  EXPECT_EQ(d.cell(1, 1), (console::Cell{' ', 30}));
   EXPECT_EQ(d.cell(24, 80).attr, 30);
   EXPECT_EQ(d.cursor().row, 1);
   EXPECT_EQ(d.cursor().col, 1);
@@ -79,8 +79,8 @@ TEST(SoftKeyLine, TenthLabelShowsOnlyFiveCharacters) {
   const std::string row = test_support::dump_row(d, 25);
   EXPECT_EQ(row.substr(0, 8), "1Longer ");
   EXPECT_EQ(row.substr(72), "10Abcde ");
-  EXPECT_EQ(d.cell(25, 75).attr, platform::kReverseVideo);
-  EXPECT_EQ(d.cell(25, 80).attr, platform::kNormalAttribute);
+  EXPECT_EQ(d.cell(25, 75).attr, console::kReverseVideo);
+  EXPECT_EQ(d.cell(25, 80).attr, console::kNormalAttribute);
   d.hide_key_labels();
   EXPECT_EQ(test_support::dump_row(d, 25), std::string(80, ' '));
   d.set_key_label(2, "File");  // hidden: the line stays blank
@@ -92,19 +92,19 @@ TEST(DirectWrite, BypassesCursorAndColoursAndDropsCellsOutsideTheDisplay) {
   d.locate(5, 5);
   d.direct_write("abc", 25, 79, 30);
   d.direct_write("zz", 0, 80, 30);  // row 0 is off the display
-  EXPECT_EQ(d.cell(25, 79), (platform::Cell{'a', 30}));
-  EXPECT_EQ(d.cell(25, 80), (platform::Cell{'b', 30}));
-  EXPECT_EQ(d.cell(1, 1), (platform::Cell{'z', 30}));  // the second 'z' wraps onto row 1
+  EXPECT_EQ(d.cell(25, 79), (console::Cell{'a', 30}));
+  EXPECT_EQ(d.cell(25, 80), (console::Cell{'b', 30}));
+  EXPECT_EQ(d.cell(1, 1), (console::Cell{'z', 30}));  // the second 'z' wraps onto row 1
   EXPECT_EQ(d.cursor().row, 5);
   EXPECT_EQ(d.cursor().col, 5);
   EXPECT_EQ(d.current_attribute(), 7);
 }
 
 TEST(Attributes, FromColours) {
-  EXPECT_EQ(platform::attribute_of(14, 1), 30);
-  EXPECT_EQ(platform::attribute_of(28, 0), 140);
-  EXPECT_EQ(platform::attribute_of(7, 0), 7);
-  EXPECT_EQ(platform::attribute_of(8, 0), 8);
+  EXPECT_EQ(console::attribute_of(14, 1), 30);
+  EXPECT_EQ(console::attribute_of(28, 0), 140);
+  EXPECT_EQ(console::attribute_of(7, 0), 7);
+  EXPECT_EQ(console::attribute_of(8, 0), 8);
 }
 
 }  // namespace

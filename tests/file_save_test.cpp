@@ -1,6 +1,6 @@
 // Saves through the file system calls: the way each target is saved, and every failure of a
 // call leaving the old file whole and nothing behind.
-#include "platform/file_save.h"
+#include "os/file_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,8 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Call = platform::FileSystem::Call;
-using platform::SaveExtent;
+using Call = os::FileSystem::Call;
+using os::SaveExtent;
 using test_support::FailingFileSystem;
 using testing_support::TempDir;
 
@@ -71,8 +71,8 @@ struct Target {
     if (way == Way::kHiddenFile) fs.fail(Call::kCreate, EOPNOTSUPP);
     if (way == Way::kInPlace) fs::create_hard_link(file(), dir.path() / "b.scr");
   }
-  platform::FileResult save(const std::string& bytes) {
-    return platform::save_file(fs, file().string(), bytes);
+  os::FileResult save(const std::string& bytes) {
+    return os::save_file(fs, file().string(), bytes);
   }
 };
 
@@ -130,7 +130,7 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
       t.fs.fail(fault.call, fault.error,
                 way == Way::kHiddenFile && fault.call == Call::kCreate ? 1 : 0);
       // Something longer than the old bytes, so a failure in the middle would show.
-      const platform::FileResult result = t.save(std::string(5000, 'n'));
+      const os::FileResult result = t.save(std::string(5000, 'n'));
       const std::string what = std::string(name_of(way)) + ", " + std::strerror(fault.error) +
                                " at call " + std::to_string(static_cast<int>(fault.call));
       EXPECT_FALSE(result.ok) << what;
@@ -148,8 +148,7 @@ TEST(SaveFile, ATargetThisUserMayNotWriteIsRefusedAndLeftAlone) {
   FailingFileSystem fs;
   put(dir.path() / "ro.scr", "old");
   fs.fail(Call::kAccess, EACCES);
-  const platform::FileResult result =
-      platform::save_file(fs, (dir.path() / "ro.scr").string(), "new");
+  const os::FileResult result = os::save_file(fs, (dir.path() / "ro.scr").string(), "new");
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, "no permission");
   EXPECT_EQ(file_bytes(dir.path() / "ro.scr"), "old");
@@ -161,18 +160,16 @@ TEST(SaveFile, ATargetThisUserMayNotWriteIsRefusedAndLeftAlone) {
 TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   TempDir dir;
-  platform::PosixFileSystem real;
+  os::PosixFileSystem real;
   put(dir.path() / "ro.scr", "old");
   chmod((dir.path() / "ro.scr").c_str(), 0444);
-  EXPECT_EQ(platform::save_file(real, (dir.path() / "ro.scr").string(), "new").reason,
-            "no permission");
+  EXPECT_EQ(os::save_file(real, (dir.path() / "ro.scr").string(), "new").reason, "no permission");
   EXPECT_EQ(file_bytes(dir.path() / "ro.scr"), "old");
 
   fs::create_directory(dir.path() / "ro");
   put(dir.path() / "ro" / "a.scr", "old");
   chmod((dir.path() / "ro").c_str(), 0555);
-  const platform::FileResult result =
-      platform::save_file(real, (dir.path() / "ro" / "a.scr").string(), "new");
+  const os::FileResult result = os::save_file(real, (dir.path() / "ro" / "a.scr").string(), "new");
   chmod((dir.path() / "ro").c_str(), 0755);
   EXPECT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(file_bytes(dir.path() / "ro" / "a.scr"), "new");
@@ -194,7 +191,7 @@ TEST(SaveFile, InPlaceWhenTheFolderOrTheOwnerForbidsANewFile) {
     put(file, "old bytes that are longer");
     const ino_t inode = info_of(file).st_ino;
     fs.fail(c.call, c.call == Call::kAccess ? EACCES : EPERM, c.after);
-    ASSERT_TRUE(platform::save_file(fs, file.string(), "new").ok) << c.name;
+    ASSERT_TRUE(os::save_file(fs, file.string(), "new").ok) << c.name;
     EXPECT_EQ(file_bytes(file), "new") << c.name;
     EXPECT_EQ(info_of(file).st_ino, inode) << c.name;
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"a.scr"}) << c.name;
@@ -204,11 +201,11 @@ TEST(SaveFile, InPlaceWhenTheFolderOrTheOwnerForbidsANewFile) {
 TEST(SaveFile, ANewFileIsOwnedByWhoeverSavesAnOldOneKeepsItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to someone else";
   TempDir dir;
-  platform::PosixFileSystem real;
+  os::PosixFileSystem real;
   const fs::path file = dir.path() / "theirs.scr";
   put(file, "old");
   ASSERT_EQ(chown(file.c_str(), 4321, 8765), 0);
-  ASSERT_TRUE(platform::save_file(real, file.string(), "new").ok);
+  ASSERT_TRUE(os::save_file(real, file.string(), "new").ok);
   EXPECT_EQ(file_bytes(file), "new");
   EXPECT_EQ(info_of(file).st_uid, 4321u);
   EXPECT_EQ(info_of(file).st_gid, 8765u);
@@ -226,7 +223,7 @@ TEST(SaveFile, NothingIsNamedWhileTheNewFileIsWritten) {
       if (call == Call::kSync && while_flushing.empty()) while_flushing = names_in(dir.path());
     };
     put(dir.path() / "a.scr", "old");
-    ASSERT_TRUE(platform::save_file(fs, (dir.path() / "a.scr").string(), "new").ok);
+    ASSERT_TRUE(os::save_file(fs, (dir.path() / "a.scr").string(), "new").ok);
     ASSERT_FALSE(while_flushing.empty());
     EXPECT_EQ(while_flushing.size(), unnamed_files ? 1u : 2u);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"a.scr"});
@@ -234,7 +231,7 @@ TEST(SaveFile, NothingIsNamedWhileTheNewFileIsWritten) {
   // A new file made through an unnamed one is linked under its name directly.
   TempDir dir;
   FailingFileSystem fs;
-  ASSERT_TRUE(platform::save_file(fs, (dir.path() / "new.scr").string(), "new").ok);
+  ASSERT_TRUE(os::save_file(fs, (dir.path() / "new.scr").string(), "new").ok);
   EXPECT_EQ(file_bytes(dir.path() / "new.scr"), "new");
   EXPECT_EQ(fs.count(Call::kRename), 0);
   const mode_t mask = umask(0);
@@ -253,7 +250,7 @@ TEST(SaveFile, SavingTheStartKeepsTheRestOfALargeSparseFile) {
       out.seekp(size - 4);
       out << "tail";
     }
-    ASSERT_TRUE(platform::save_file(t.fs, t.file().string(), "HEAD!", SaveExtent::kStart).ok);
+    ASSERT_TRUE(os::save_file(t.fs, t.file().string(), "HEAD!", SaveExtent::kStart).ok);
     std::ifstream in(t.file(), std::ios::binary);
     char start[6] = {};
     in.read(start, 5);
@@ -269,8 +266,7 @@ TEST(SaveFile, SavingTheStartKeepsTheRestOfALargeSparseFile) {
   // A failure in place puts back the old start and the old length.
   Target t(Way::kInPlace);
   t.fs.fail(Call::kSync, EIO);
-  EXPECT_FALSE(
-      platform::save_file(t.fs, t.file().string(), std::string(20, 'n'), SaveExtent::kStart).ok);
+  EXPECT_FALSE(os::save_file(t.fs, t.file().string(), std::string(20, 'n'), SaveExtent::kStart).ok);
   EXPECT_EQ(file_bytes(t.file()), "old bytes");
 }
 
@@ -289,11 +285,11 @@ TEST(UpdateFileStart, ASecondUpdateWaitsForTheFirstAndKeepsItsChange) {
     if (call == Call::kLock) second_locking = true;
   };
   std::thread second;
-  const platform::FileResult first =
-      platform::update_file_start(first_fs, file.string(), 4, [&](std::string& start) {
+  const os::FileResult first =
+      os::update_file_start(first_fs, file.string(), 4, [&](std::string& start) {
         first_has_read = true;
         second = std::thread([&] {
-          platform::update_file_start(second_fs, file.string(), 4, [](std::string& s) {
+          os::update_file_start(second_fs, file.string(), 4, [](std::string& s) {
             s[1] = 'B';
             return true;
           });
@@ -314,15 +310,15 @@ TEST(UpdateFileStart, AMissingFileStartsEmptyAndALockThatIsHeldIsAFailure) {
   TempDir dir;
   FailingFileSystem fs;
   const fs::path file = dir.path() / "records";
-  ASSERT_TRUE(platform::update_file_start(fs, file.string(), 4, [](std::string& s) {
+  ASSERT_TRUE(os::update_file_start(fs, file.string(), 4, [](std::string& s) {
                 EXPECT_TRUE(s.empty());
                 s = "new!";
                 return true;
               }).ok);
   EXPECT_EQ(file_bytes(file), "new!");
   fs.fail(Call::kLock, EWOULDBLOCK);
-  const platform::FileResult held =
-      platform::update_file_start(fs, file.string(), 4, [](std::string&) { return true; });
+  const os::FileResult held =
+      os::update_file_start(fs, file.string(), 4, [](std::string&) { return true; });
   EXPECT_EQ(held.reason, "file in use");
   EXPECT_EQ(file_bytes(file), "new!");
 }

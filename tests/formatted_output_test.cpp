@@ -232,7 +232,7 @@ TEST(FormattedOutput, Utf8LinesEndWithLfAlone) {
   OutputSettings s = worked_example();
   s.begin_text = "Put(^,\x9C";  // typed as code page 437: the pound sign
   const editor::Grid grid = page({{1, std::string("\xC9\xCD\0\x0A\x0D", 5)}, {2, "\x01"}});
-  const auto out = format_output(s, grid, platform::kUtf8Lf);
+  const auto out = format_output(s, grid, os::kUtf8Lf);
   EXPECT_EQ(out.bytes, " 100 Put( 1,£\"╔═ ◙♪\")\n 110 Put( 2,£\"☺\")\n");
   EXPECT_EQ(out.start_text, " 120");
   using namespace std::string_literals;

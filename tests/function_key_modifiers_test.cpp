@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "console/keyboard.h"
 #include "key_script.h"
-#include "platform/key_decoder.h"
-#include "platform/keyboard.h"
-#include "platform/terminal_caps.h"
+#include "terminal/key_decoder.h"
+#include "terminal/terminal_caps.h"
 
 namespace {
 
-using platform::KeyDecoder;
-using platform::PcKey;
+using console::PcKey;
+using terminal::KeyDecoder;
 
 struct Encoding {
   const char* terminal;
@@ -70,7 +70,7 @@ TEST(FunctionKeyModifiers, EveryFormOfF1ToF10ArrivesAsThatKey) {
       {"linux console", true, &linux_console_forms},
   };
   test_support::ScriptKeySource no_keys;
-  platform::Keyboard keyboard(no_keys);
+  console::Keyboard keyboard(no_keys);
   for (int slot = 1; slot <= 10; ++slot) keyboard.enable(slot);
   for (const Encoding& e : encodings) {
     for (int n = 1; n <= 10; ++n) {
@@ -88,7 +88,7 @@ TEST(FunctionKeyModifiers, EveryFormOfF1ToF10ArrivesAsThatKey) {
 
 TEST(FunctionKeyModifiers, F11AndF12StayThemselvesWhereTheTerminalHasThem) {
   test_support::ScriptKeySource no_keys;
-  platform::Keyboard keyboard(no_keys);
+  console::Keyboard keyboard(no_keys);
   for (int slot = 1; slot <= 10; ++slot) keyboard.enable(slot);
   for (const char* bytes : {"\x1b[23~", "\x1b[24~"}) {
     KeyDecoder decoder;  // xterm's F11 and F12 are keys of their own, which trap nothing
@@ -99,13 +99,13 @@ TEST(FunctionKeyModifiers, F11AndF12StayThemselvesWhereTheTerminalHasThem) {
 }
 
 TEST(FunctionKeyModifiers, TheEntryTellsWhichTerminalsCountShiftedKeysFromF11) {
-  platform::TerminfoEntry e;
+  terminal::TerminfoEntry e;
   e.cup = "\x1b[3;4H";
-  const platform::TerminalSetting setting;
+  const terminal::TerminalSetting setting;
   e.kf13 = "\x1b[1;2P";  // xterm: F13 is Shift+F1 of its own
-  EXPECT_FALSE(platform::caps_from_terminfo(e, setting)->shifted_keys_from_f11);
+  EXPECT_FALSE(terminal::caps_from_terminfo(e, setting)->shifted_keys_from_f11);
   e.kf13 = "\x1b[25~";  // rxvt, the Linux console, VT220: F13 is Shift+F3
-  EXPECT_TRUE(platform::caps_from_terminfo(e, setting)->shifted_keys_from_f11);
+  EXPECT_TRUE(terminal::caps_from_terminfo(e, setting)->shifted_keys_from_f11);
 }
 
 }  // namespace

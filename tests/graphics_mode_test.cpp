@@ -2,8 +2,8 @@
 // choice, the keys that keep or lose their commands, and Esc back to text mode.
 #include <gtest/gtest.h>
 
+#include "console/cp437.h"
 #include "harness.h"
-#include "platform/cp437.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string set_line(const std::vector<uint8_t>& chars) {
                         (k == 10 ? "  " : "   ");
     line += std::to_string(k) + label + " ";
   }
-  return platform::cp437_to_utf8(line);
+  return console::cp437_to_utf8(line);
 }
 
 using testing_support::kEditorLabels;

@@ -23,7 +23,7 @@ Session::Session(std::vector<std::string> words)
   app_.state.blocks.clip_file = (state_dir_.path() / "vistrel" / "clip.txt").string();
 }
 
-Session::Session(std::vector<std::string> words, platform::Services& services)
+Session::Session(std::vector<std::string> words, os::Services& services)
     : console_(keys_), app_(console_, std::move(words), services) {
   app_.state.blocks.clip_file = (state_dir_.path() / "vistrel" / "clip.txt").string();
 }
@@ -34,29 +34,29 @@ Session& Session::run(std::string_view script) {
   try {
     status_ = program::run(app_);
     ended_ = true;
-  } catch (const platform::ScriptEnd&) {
+  } catch (const console::ScriptEnd&) {
   }
   return *this;
 }
 
-std::string screen_picture(const platform::Display& display) {
+std::string screen_picture(const console::Display& display) {
   std::string picture;
-  for (int row = 1; row <= platform::kDisplayRows; ++row) {
+  for (int row = 1; row <= console::kDisplayRows; ++row) {
     std::string text = test_support::dump_row(display, row);
     while (!text.empty() && text.back() == ' ') text.pop_back();
     picture += text + "\n";
   }
-  for (int row = 1; row <= platform::kDisplayRows; ++row) {
+  for (int row = 1; row <= console::kDisplayRows; ++row) {
     std::string letters;
-    for (int col = 1; col <= platform::kDisplayCols; ++col) {
+    for (int col = 1; col <= console::kDisplayCols; ++col) {
       switch (display.cell(row, col).attr) {
         case 0x1E:
           letters += 'Y';
           break;
-        case platform::kReverseVideo:
+        case console::kReverseVideo:
           letters += 'R';
           break;
-        case platform::kNormalAttribute:
+        case console::kNormalAttribute:
           letters += '.';
           break;
         default:

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "display_dump.h"
 #include "editor/app.h"
 #include "key_script.h"
-#include "platform/console.h"
 
 namespace testing_support {
 
@@ -32,11 +32,10 @@ class TempDir {
 
 // The system's services on a temporary working directory with a clock that only moves when the
 // program sleeps, so pauses take no time; files through the system's calls or a test's.
-class TestServices : public platform::SystemServices {
+class TestServices : public os::SystemServices {
  public:
   explicit TestServices(const std::filesystem::path& dir) : SystemServices(dir) {}
-  TestServices(const std::filesystem::path& dir, platform::FileSystem& fs)
-      : SystemServices(dir, fs) {}
+  TestServices(const std::filesystem::path& dir, os::FileSystem& fs) : SystemServices(dir, fs) {}
   // The program's file name lies in a temporary directory of its own, so the presets file made
   // at start-up stays there.
   void program_file_name(std::string& buffer, int16_t& length) override;
@@ -71,7 +70,7 @@ class Session {
  public:
   explicit Session(std::vector<std::string> words = {});
   // The program on the given services (a fake version, a temporary directory); they outlive it.
-  Session(std::vector<std::string> words, platform::Services& services);
+  Session(std::vector<std::string> words, os::Services& services);
 
   // Plays the script (key script notation) from start-up until the program would wait for a key
   // with nothing left to read, or until it ends. Call once per session. Unless told otherwise,
@@ -90,7 +89,7 @@ class Session {
 
   editor::App& app() { return app_; }
   editor::EditorState& editor() { return app_.state.editor; }
-  const platform::Display& display() const { return console_.display(); }
+  const console::Display& display() const { return console_.display(); }
   uint8_t grid(int row, int col) const { return app_.state.editor.screen.at(row, col); }
   // Columns 1 to 80 of a page row of the grid, bytes as stored.
   std::string grid_row(int row) const { return app_.state.editor.screen.row_text(row); }
@@ -106,14 +105,14 @@ class Session {
   int cursor_col() const { return console_.display().cursor().col; }
   int bells() const { return console_.display().bell_count(); }
   // The display as last shown outside the idle wait, and the whole repaints asked for.
-  const std::optional<platform::Display>& presented() const { return keys_.presented(); }
+  const std::optional<console::Display>& presented() const { return keys_.presented(); }
   int repaints() const { return keys_.repaints(); }
 
  private:
   std::unique_ptr<SessionServices> own_services_;  // when the test gives none
   TempDir state_dir_;                              // where the block file goes
   test_support::ScriptKeySource keys_;
-  platform::Console console_;
+  console::Console console_;
   editor::App app_;
   bool ended_ = false;
   int status_ = -1;
@@ -123,7 +122,7 @@ class Session {
 // The whole display as a test writes it: the 25 rows of glyphs, then the 25 rows of attributes
 // with one letter a cell (Y yellow on blue, R the soft-key labels' reverse video, . grey on black,
 // ? anything else), one row a line; blanks and dots at the end of a row are left off.
-std::string screen_picture(const platform::Display& display);
+std::string screen_picture(const console::Display& display);
 
 // The soft-key line of the editor in text mode.
 inline const std::string kEditorLabels =

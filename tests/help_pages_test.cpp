@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.h"
+#include "console/pc_key.h"
 #include "harness.h"
 #include "key_script.h"
-#include "platform/cp437.h"
-#include "platform/pc_key.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST(MainHelp, GivesTheEditorBackAsItWas) {
   s.run(kEditorPage + "<F1>xy");
   EXPECT_EQ(screen_picture(s.display()), screen_picture(before.display()));
   EXPECT_EQ(s.display().cursor(), before.display().cursor());
-  EXPECT_EQ(s.display().cursor(), (platform::Cursor{23, 21, true, 0, 7}));
+  EXPECT_EQ(s.display().cursor(), (console::Cursor{23, 21, true, 0, 7}));
   EXPECT_EQ(enabled_slots(s), "xxxxxxxxxxxxxxxxxxxxxx...");
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(s.grid_row(row), before.grid_row(row)) << row;
 
@@ -343,7 +343,7 @@ TEST(LineDrawHelp, OnAClearedScreenThenBackToTheMode) {
   // The mode goes on: F9 still does nothing, F3 still lowers the pen and the arrows draw.
   Session goes_on;
   goes_on.run("abc<F6><F1>x<F9><F3><Right>");
-  EXPECT_EQ(goes_on.grid_row(1), testing_support::padded(platform::utf8_to_cp437("abc─")));
+  EXPECT_EQ(goes_on.grid_row(1), testing_support::padded(console::utf8_to_cp437("abc─")));
   EXPECT_EQ(goes_on.display().key_label(3), "P-Up");
 }
 
@@ -352,16 +352,16 @@ TEST(LineDrawHelp, OnAClearedScreenThenBackToTheMode) {
 struct GraphicsModeSession {
   GraphicsModeSession() {
     s.run("abc");
-    platform::Display& display = s.app().console.display();
-    platform::Keyboard& keyboard = s.app().console.keyboard();
+    console::Display& display = s.app().console.display();
+    console::Keyboard& keyboard = s.app().console.keyboard();
     const std::string_view set[] = {"┌", "┐", "└", "┘", "─", "│", "├", "┤", "┴", "┬"};
     display.hide_key_labels();
     for (int key = 1; key <= 10; ++key) {
-      display.set_key_label(key, "  " + platform::utf8_to_cp437(set[key - 1]) + "  ");
+      display.set_key_label(key, "  " + console::utf8_to_cp437(set[key - 1]) + "  ");
     }
     display.show_key_labels();
     for (int slot = 1; slot <= 10; ++slot) keyboard.bind(slot, [this] { ++typed; });
-    keyboard.define_key(23, platform::kCtrl, 46);
+    keyboard.define_key(23, console::kCtrl, 46);
     keyboard.bind(23, [this] { ++centred; });
     for (int slot = 1; slot <= 25; ++slot) keyboard.enable(slot);
   }
@@ -374,7 +374,7 @@ TEST(GraphicsModeHelp, OnAClearedScreenWithTheSetLabelsThenBack) {
   GraphicsModeSession g;
   const std::string before = screen_picture(g.s.display());
   g.s.press("<C-c>");  // slot 23 stays enabled: it acts and the page goes on waiting
-  EXPECT_THROW(help::graphics_mode_help(g.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::graphics_mode_help(g.s.app()), console::ScriptEnd);
   EXPECT_EQ(g.centred, 1);
   EXPECT_EQ(screen_picture(g.s.display()), picture(R"pic(
 
@@ -477,7 +477,7 @@ TEST(GraphicsModeHelp, StaysInViewWhileTheKeysOnSlots23To25ChangeThePage) {
 struct QuestionnaireSession {
   QuestionnaireSession() {
     s.run("abc");
-    platform::Keyboard& keyboard = s.app().console.keyboard();
+    console::Keyboard& keyboard = s.app().console.keyboard();
     for (int slot = 1; slot <= 25; ++slot) keyboard.disable(slot);
     keyboard.bind(1, [this] { ++help; });
     keyboard.bind(2, [this] { ++preset; });
@@ -493,7 +493,7 @@ struct QuestionnaireSession {
 TEST(ProgrammersInterfaceHelp, ThreeTitledPagesWhoseWaitsLeaveTheModesKeysActive) {
   QuestionnaireSession first;
   first.s.press("<F10>");  // acted on at the wait, which goes on
-  EXPECT_THROW(help::programmers_interface_help(first.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::programmers_interface_help(first.s.app()), console::ScriptEnd);
   EXPECT_EQ(first.main, 1);
   EXPECT_EQ(screen_picture(first.s.display()), picture(R"pic(
 ╔[Programmer's Interface Help]═════════════════════════════════════════════════╗
@@ -550,7 +550,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 
   QuestionnaireSession second;
   second.s.press("x");
-  EXPECT_THROW(help::programmers_interface_help(second.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::programmers_interface_help(second.s.app()), console::ScriptEnd);
   EXPECT_EQ(screen_picture(second.s.display()), picture(R"pic(
 ╔[Programmer's Interface Help #2]══════════════════════════════════════════════╗
 ║                                                                              ║
@@ -606,7 +606,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
 
   QuestionnaireSession third;
   third.s.press("xy");
-  EXPECT_THROW(help::programmers_interface_help(third.s.app()), platform::ScriptEnd);
+  EXPECT_THROW(help::programmers_interface_help(third.s.app()), console::ScriptEnd);
   EXPECT_EQ(screen_picture(third.s.display()), picture(R"pic(
 ╔[Programmer's Interface Help #3 (Presets)]════════════════════════════════════╗
 ║   ┌──────────────────────────────────────────────────────────────────────┐   ║

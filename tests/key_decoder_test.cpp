@@ -1,5 +1,5 @@
 // Terminal byte sequences decode to the PC keys a person pressed.
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 
 namespace {
 
-using platform::char_key;
-using platform::kAlt;
-using platform::kCtrl;
-using platform::KeyDecoder;
-using platform::kShiftBoth;
-using platform::named_key;
-using platform::NamedKey;
-using platform::PcKey;
+using console::char_key;
+using console::kAlt;
+using console::kCtrl;
+using console::kShiftBoth;
+using console::named_key;
+using console::NamedKey;
+using console::PcKey;
+using terminal::KeyDecoder;
 
 PcKey key(NamedKey k, uint8_t mods = 0) {
   return named_key(k, mods);
@@ -233,7 +233,7 @@ TEST(KeyDecoder, BracketedPasteIsOneKeyWithItsTextWhereverTheBytesBreak) {
   const std::string bytes =
       "a\x1b[200~one\r\n\x1b[A\x1b\x1b[201~b\x1b[200~two\x1b[201~\x1b[200~\x1b[201~";
   const std::string keys =
-      describe({ch('a'), platform::kPasteKey, ch('b'), platform::kPasteKey, platform::kPasteKey});
+      describe({ch('a'), console::kPasteKey, ch('b'), console::kPasteKey, console::kPasteKey});
   const std::vector<std::string> pastes = {"one\r\n\x1b[A\x1b", "two", ""};
   for (size_t split = 0; split <= bytes.size(); ++split) {
     const Decoded d = decode_split(bytes, split);
@@ -268,7 +268,7 @@ TEST(KeyDecoder, AHugePasteKeepsItsFirstBytesOnly) {
   KeyDecoder d;
   const std::string text(KeyDecoder::kMaxPaste + 100, 'x');
   EXPECT_EQ(describe(d.feed("\x1b[200~" + text + "\x1b[201~z")),
-            describe({platform::kPasteKey, ch('z')}));
+            describe({console::kPasteKey, ch('z')}));
   EXPECT_EQ(d.take_paste(), std::string(KeyDecoder::kMaxPaste, 'x'));
 }
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "console/console.h"
 #include "harness.h"
 #include "key_script.h"
-#include "platform/console.h"
 #include "window/prompt_box.h"
 
 namespace {
 
-using platform::Console;
+using console::Console;
 using test_support::ScriptKeySource;
 
 TEST(ConsoleKeyRead, GivesCodeAndCountAndNeverWaits) {
@@ -62,7 +62,7 @@ TEST(KeyWait, TrappedKeyRunsItsHandlerAndDoesNotEndTheWait) {
   int other_ran = 0;
   other.keyboard().bind(1, [&] { ++other_ran; });
   other.keyboard().enable(1);
-  EXPECT_THROW(window::key_wait(other), platform::ScriptEnd);
+  EXPECT_THROW(window::key_wait(other), console::ScriptEnd);
   EXPECT_EQ(other_ran, 1);
 }
 
@@ -87,7 +87,7 @@ TEST(PressAnyKey, WritesItsMessageInTheCurrentColoursThenWaits) {
     ScriptKeySource keys;
     Console console(keys);
     console.display().set_colours(14, 1);
-    EXPECT_THROW(c.wait(console), platform::ScriptEnd);  // no key yet: still waiting
+    EXPECT_THROW(c.wait(console), console::ScriptEnd);  // no key yet: still waiting
     const int end = c.col + static_cast<int>(c.message.size());
     std::string shown;
     for (int col = c.col; col < end; ++col) {
@@ -105,7 +105,7 @@ TEST(PressAnyKey, WritesItsMessageInTheCurrentColoursThenWaits) {
   }
 }
 
-std::string box_row(const platform::Display& display, int row) {
+std::string box_row(const console::Display& display, int row) {
   std::string text;
   for (int col = 30; col <= 58; ++col) text += static_cast<char>(display.cell(row, col).ch);
   return text;
@@ -117,7 +117,7 @@ TEST(PromptBox, ThreeRowsAtColumn30WithTheCursorInside) {
     ScriptKeySource keys;
     Console console(keys);
     window::draw_prompt_box(console, top);
-    const platform::Display& d = console.display();
+    const console::Display& d = console.display();
     EXPECT_EQ(box_row(d, top), static_cast<char>(218) + rule + static_cast<char>(191));
     EXPECT_EQ(box_row(d, top + 1),
               static_cast<char>(179) + std::string(27, ' ') + static_cast<char>(179));
@@ -129,7 +129,7 @@ TEST(PromptBox, ThreeRowsAtColumn30WithTheCursorInside) {
       EXPECT_EQ(d.cell(row, 59).ch, ' ');
       EXPECT_EQ(d.cell(row, 59).attr, 7);
     }
-    EXPECT_EQ(d.cursor(), (platform::Cursor{top + 1, 31, true, 6, 7}));
+    EXPECT_EQ(d.cursor(), (console::Cursor{top + 1, 31, true, 6, 7}));
     EXPECT_EQ(d.current_attribute(), 30);  // the caller's prompt goes in yellow on blue
   }
 }

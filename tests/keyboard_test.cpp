@@ -1,5 +1,5 @@
 // The trapped-key matcher, the keyboard queue and the two non-waiting reads.
-#include "platform/keyboard.h"
+#include "console/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 namespace {
 
-using platform::char_key;
-using platform::Keyboard;
-using platform::named_key;
-using platform::NamedKey;
-using platform::PcKey;
+using console::char_key;
+using console::Keyboard;
+using console::named_key;
+using console::NamedKey;
+using console::PcKey;
 using test_support::ScriptKeySource;
 
 // The editor's user-defined keys: Ctrl+W, Ctrl+A, Alt+Home, Alt+Del, Alt+Ins; and a line draw
@@ -37,14 +37,14 @@ struct MatchCase {
 TEST(TrappedKeyMatch, SlotForEachKey) {
   const PcKey ctrl_w = *char_key('w', 4);
   PcKey ctrl_w_caps = ctrl_w;
-  ctrl_w_caps.shift |= platform::kCapsLock;
+  ctrl_w_caps.shift |= console::kCapsLock;
   PcKey ctrl_w_num = ctrl_w;
-  ctrl_w_num.shift |= platform::kNumLock;
+  ctrl_w_num.shift |= console::kNumLock;
   PcKey alt_home_ext = named_key(NamedKey::kHome, 8);
-  alt_home_ext.shift |= platform::kExtendedPrefix;
+  alt_home_ext.shift |= console::kExtendedPrefix;
   PcKey shift_f1 = named_key(NamedKey::kF1, 3);
   PcKey caps_up = named_key(NamedKey::kUp, 0);
-  caps_up.shift |= platform::kCapsLock;
+  caps_up.shift |= console::kCapsLock;
   const MatchCase cases[] = {
       {"F1", named_key(NamedKey::kF1, 0), 1},
       {"F10", named_key(NamedKey::kF10, 0), 10},
@@ -138,7 +138,7 @@ TEST(KeyboardQueue, PendingHandlerOfADisabledSlotDoesNotRun) {
 TEST(KeyboardQueue, ConsoleKeyReadGivesCodeAndCount) {
   ScriptKeySource source("x<F1><A-R>");
   Keyboard kb(source);
-  platform::KeyRead r = kb.console_key_read();
+  console::KeyRead r = kb.console_key_read();
   EXPECT_EQ(r.count, 1);
   EXPECT_EQ(r.code, 'x');
   r = kb.console_key_read();
@@ -186,11 +186,11 @@ TEST(PcKeys, UnknownNamesAreRejected) {
 
 TEST(KeyScript, WaitIsOneLookThatFindsNoKey) {
   ScriptKeySource source("a<Wait>b");
-  platform::Display display;
+  console::Display display;
   EXPECT_EQ(source.next_key(), char_key('a', 0));
   EXPECT_EQ(source.next_key(), std::nullopt);
   EXPECT_EQ(source.next_key(), char_key('b', 0));
-  EXPECT_THROW(source.wait_idle(display), platform::ScriptEnd);
+  EXPECT_THROW(source.wait_idle(display), console::ScriptEnd);
   // A program that goes idle during the pause ends it there.
   ScriptKeySource idle("<Wait>c");
   idle.wait_idle(display);

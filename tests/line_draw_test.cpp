@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
+#include "console/cp437.h"
 #include "draw/line_moves.h"
 #include "drawing_support.h"
 #include "harness.h"
-#include "platform/cp437.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ TEST(LineDraw, EachSlotOfTheModeDoesItsAction) {
     s.run(kThreeRows + "<F6>" + c.keys);
     for (int r = 1; r <= 3; ++r) {
       const std::string& row = c.rows[r - 1];
-      EXPECT_EQ(s.grid_row(r), padded(platform::utf8_to_cp437(row))) << c.name << " row " << r;
+      EXPECT_EQ(s.grid_row(r), padded(console::utf8_to_cp437(row))) << c.name << " row " << r;
       const bool ruler = r == 2 && !c.screen_row2.empty();
       EXPECT_EQ(s.screen_row(r), ruler ? c.screen_row2 : screen_line(row))
           << c.name << " row " << r;

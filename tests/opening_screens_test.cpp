@@ -143,7 +143,7 @@ TEST(OpeningPages, AnyKeyEndsAPageAndIsUsedUpWhole) {
 
 // The system's services reporting a DOS version before 3, in a working directory of the test's:
 // below version 3 the presets file is made in the working directory.
-class OldDos : public platform::SystemServices {
+class OldDos : public os::SystemServices {
  public:
   using SystemServices::SystemServices;
   void dos_version(int16_t& major, int16_t& minor) override {

@@ -16,12 +16,12 @@ using testing_support::TempDir;
 class WatchedServices : public ProgramServices {
  public:
   using ProgramServices::ProgramServices;
-  platform::FileResult save_file(std::string_view name, std::string_view bytes) override {
+  os::FileResult save_file(std::string_view name, std::string_view bytes) override {
     if (on_file_work) on_file_work();
     return ProgramServices::save_file(name, bytes);
   }
-  platform::FileResult read_file(std::string_view name, std::string& out,
-                                 platform::LineLimits limits) override {
+  os::FileResult read_file(std::string_view name, std::string& out,
+                           os::LineLimits limits) override {
     if (on_file_work) on_file_work();
     return ProgramServices::read_file(name, out, limits);
   }
@@ -52,7 +52,7 @@ TEST(Presenting, TheStatusWordIsOnTheTerminalWhileTheFileWorkRuns) {
     std::vector<std::string> shown;
     services.on_file_work = [&] {
       std::string word;
-      if (const std::optional<platform::Display>& presented = session.presented()) {
+      if (const std::optional<console::Display>& presented = session.presented()) {
         for (int col = 31; col <= 38; ++col) word += char(presented->cell(c.row, col).ch);
       }
       shown.push_back(word);

@@ -144,7 +144,7 @@ TEST(PresetsFile, AFileThatCannotBeReadIsNotOverwritten) {
   const std::string path = (l.dir.path() / "PRESETS.VR").string();
   std::string bytes;
   EXPECT_FALSE(read_presets_file(l.services, path, bytes).ok);
-  const platform::FileResult saved = save_preset_record(l.services, path, 1, std::string(177, 'x'));
+  const os::FileResult saved = save_preset_record(l.services, path, 1, std::string(177, 'x'));
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(saved.reason, "is a directory");
   EXPECT_TRUE(fs::is_directory(path));
@@ -167,7 +167,7 @@ TEST(PresetsFile, OnlyTheTenRecordsAreReadOfALargeFile) {
   std::string bytes;
   ASSERT_TRUE(read_presets_file(services, path.string(), bytes).ok);
   EXPECT_EQ(bytes, std::string(1770, 'o'));
-  EXPECT_EQ(fs.count(platform::FileSystem::Call::kRead), 1);
+  EXPECT_EQ(fs.count(os::FileSystem::Call::kRead), 1);
 
   ASSERT_TRUE(save_preset_record(services, path.string(), 2, std::string(177, 'r')).ok);
   std::ifstream in(path, std::ios::binary);

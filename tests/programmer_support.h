@@ -22,7 +22,7 @@ class ProgramServices : public TestServices {
     std::filesystem::create_directories(program.parent_path());
   }
   // Files through the given file system.
-  ProgramServices(const std::filesystem::path& dir, platform::FileSystem& fs)
+  ProgramServices(const std::filesystem::path& dir, os::FileSystem& fs)
       : TestServices(dir, fs), program(dir / "bin" / "vistrel") {
     std::filesystem::create_directories(program.parent_path());
   }

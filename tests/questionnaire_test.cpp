@@ -291,7 +291,7 @@ TEST(Output, FailureIsShownAndNothingMovesOn) {
 class WatchedSave : public ProgramServices {
  public:
   using ProgramServices::ProgramServices;
-  platform::FileResult save_file(std::string_view name, std::string_view bytes) override {
+  os::FileResult save_file(std::string_view name, std::string_view bytes) override {
     if (watch != nullptr && name == "OUT.BAS") {
       prompt = watch->screen_row(21);
       attr = watch->screen_attr(21, 31);

@@ -18,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Call = platform::FileSystem::Call;
+using Call = os::FileSystem::Call;
 using testing_support::TempDir;
 
 using testing_support::file_bytes;
@@ -60,7 +60,7 @@ TEST(RescueFolders, WorkingDirectoryThenTheStateFolder) {
 
 TEST(RescueCopy, ThePageGoesIntoTheWorkingDirectoryReadableByItsOwnerOnly) {
   Folders f;
-  platform::PosixFileSystem real;
+  os::PosixFileSystem real;
   const editor::Grid page = page_with("work in progress");
   const files::RescueOutcome outcome = files::write_rescue_copy(real, page, f.folders(), noon());
   ASSERT_TRUE(outcome.written) << outcome.reason;
@@ -84,7 +84,7 @@ TEST(RescueCopy, ThePageGoesIntoTheWorkingDirectoryReadableByItsOwnerOnly) {
 // A name already standing for something, a link included, is never written through.
 TEST(RescueCopy, NeverOverAFileOrThroughALink) {
   Folders f;
-  platform::PosixFileSystem real;
+  os::PosixFileSystem real;
   const fs::path victim = f.dir.path() / "victim";
   std::ofstream(victim) << "keep";
   fs::create_symlink(victim, f.working() / "vistrel-rescue-20240307-120509.scr");

@@ -12,7 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Call = platform::FileSystem::Call;
+using Call = os::FileSystem::Call;
 using testing_support::file_bytes;
 using testing_support::padded;
 using testing_support::ProgramRun;

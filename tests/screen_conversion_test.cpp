@@ -3,9 +3,9 @@
 
 #include <variant>
 
+#include "console/cp437.h"
 #include "files/screen_export.h"
 #include "files/screen_import.h"
-#include "platform/cp437.h"
 
 namespace {
 

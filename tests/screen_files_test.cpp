@@ -487,7 +487,7 @@ TEST(DirectoryListing, AScreenfulAtATimeAndEscEndsIt) {
   FileSession& first = f;
   const std::string prompt = "-- More --  any key: next screen  Esc: end";
   EXPECT_EQ(first.session.screen_row(23), padded(prompt));
-  EXPECT_EQ(first.session.screen_attr(23, 1), platform::kReverseVideo);
+  EXPECT_EQ(first.session.screen_attr(23, 1), console::kReverseVideo);
   EXPECT_NE(first.session.screen_row(22).find("entry-120"), std::string::npos);
   EXPECT_EQ(first.session.screen_row(24), padded(""));
 

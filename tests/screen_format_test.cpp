@@ -90,11 +90,11 @@ TEST(ScreenFileFormats, DetectionTable) {
   using files::ScreenFileFormat;
   const ScreenFileFormat utf8_lf = files::kUtf8ScreenFile;
   ScreenFileFormat utf8_crlf = utf8_lf;
-  utf8_crlf.text.line_end = platform::LineEnd::kCrLf;
+  utf8_crlf.text.line_end = os::LineEnd::kCrLf;
   ScreenFileFormat utf8_bom = utf8_lf;
   utf8_bom.text.byte_order_mark = true;
   ScreenFileFormat utf8_cr = utf8_lf;
-  utf8_cr.text.line_end = platform::LineEnd::kCr;
+  utf8_cr.text.line_end = os::LineEnd::kCr;
   const std::string box_cp437 = "\xC9\xCD\xBB\r\n\xBA\x01\xBA\r\n\xC8\xCD\xBC\r\n";
   const std::string box_utf8 = "╔═╗\n║☺║\n╚═╝\n";
   const std::string past_80 = std::string(80, 'x') + "═β\xFF\n╔\n";

@@ -1,20 +1,20 @@
 // The renderer's bytes, played into a terminal emulator, show exactly what the display holds.
-#include "platform/screen_renderer.h"
+#include "terminal/screen_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/terminal_glyphs.h"
+#include "console/cp437.h"
+#include "terminal/terminal_glyphs.h"
 #include "vterm_screen.h"
 
 namespace {
 
-using platform::Display;
-using platform::ScreenRenderer;
-using platform::TerminalCaps;
+using console::Display;
+using terminal::ScreenRenderer;
+using terminal::TerminalCaps;
 using testing_support::VtScreen;
 
 // A modern emulator: every capability the renderer uses.
@@ -101,12 +101,12 @@ Look expected_look(uint8_t attr, int colours) {
 // an ASCII stand-in without the set, and '?' for anything else outside ASCII.
 char32_t expected_glyph(uint8_t byte, const TerminalCaps& caps) {
   if (byte == 0) return U' ';
-  if (caps.utf8) return platform::cp437_to_unicode(byte);
+  if (caps.utf8) return console::cp437_to_unicode(byte);
   if (byte >= 32 && byte <= 126) return byte;
-  const std::optional<char> piece = platform::line_piece_of(byte);
+  const std::optional<char> piece = terminal::line_piece_of(byte);
   if (!piece) return U'?';
   static constexpr std::u32string_view kBoxes = U"─│┌┐└┘├┤┬┴┼";
-  const size_t index = platform::kLinePieces.find(*piece);
+  const size_t index = terminal::kLinePieces.find(*piece);
   if (caps.has_line_set()) return kBoxes[index];
   return index == 0 ? U'-' : index == 1 ? U'|' : U'+';
 }
@@ -121,7 +121,7 @@ int colour_index(const VTermColor& c, bool foreground) {
 testing::AssertionResult shows(const VtScreen& vt, const Display& d, const TerminalCaps& caps) {
   for (int r = 1; r <= vt.rows(); ++r) {
     for (int c = 1; c <= vt.cols(); ++c) {
-      const bool inside = r <= platform::kDisplayRows && c <= platform::kDisplayCols;
+      const bool inside = r <= console::kDisplayRows && c <= console::kDisplayCols;
       const uint8_t byte = inside ? d.cell(r, c).ch : 32;
       const uint8_t attr = inside ? d.cell(r, c).attr : 0x07;
       const VTermScreenCell cell = vt.cell(r, c);
@@ -140,7 +140,7 @@ testing::AssertionResult shows(const VtScreen& vt, const Display& d, const Termi
       }
     }
   }
-  const platform::Cursor& cur = d.cursor();
+  const console::Cursor& cur = d.cursor();
   if (vt.cursor_visible() != cur.visible) {
     return testing::AssertionFailure() << "cursor visible " << vt.cursor_visible();
   }
@@ -239,7 +239,7 @@ class Scrambler {
           const int to = down ? 24 - k : 1 + k;
           const int from = down ? to - 1 : to + 1;
           for (int c = 1; c <= 80; ++c) {
-            const platform::Cell cell = d.cell(from, c);
+            const console::Cell cell = d.cell(from, c);
             d.direct_write(std::string(1, char(cell.ch)), to, c, cell.attr);
           }
         }

@@ -1,6 +1,6 @@
 // The OS routines: Split path, File exists, the program's file name, the lock states, and their
 // use at start-up.
-#include "platform/services.h"
+#include "os/services.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,13 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "console/keyboard_status.h"
 #include "harness.h"
-#include "platform/keyboard_status.h"
-#include "platform/split_path.h"
+#include "os/split_path.h"
 
 namespace {
 
-using platform::SystemServices;
+using os::SystemServices;
 using testing_support::TempDir;
 
 struct Split {
@@ -30,8 +30,7 @@ Split split(std::string_view path, size_t directory_buffer = 64, size_t name_buf
   std::string drive(1, '#');
   std::string directory(directory_buffer, '#');
   std::string name(name_buffer, '#');
-  platform::split_path(path, drive, s.drive_length, directory, s.directory_length, name,
-                       s.name_length);
+  os::split_path(path, drive, s.drive_length, directory, s.directory_length, name, s.name_length);
   EXPECT_EQ(drive.size(), 1u);
   EXPECT_EQ(directory.size(), directory_buffer);
   EXPECT_EQ(name.size(), name_buffer);
@@ -205,7 +204,7 @@ TEST(KeyboardStatus, ToggleSetterKeepsShiftCtrlAltAndSetsTheLocks) {
       {0x0C, 1, 0, 1, 0, 0xAC}, {0x90, 0, -1, 0, 7, 0x50},  // any flag that is not 0 switches on
   };
   for (const Case& c : cases) {
-    platform::KeyboardStatus status(c.before);
+    console::KeyboardStatus status(c.before);
     status.set_toggles(c.insert, c.caps, c.num, c.scroll);
     EXPECT_EQ(status.byte(), c.after) << int{c.before};
   }

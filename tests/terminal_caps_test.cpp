@@ -1,16 +1,16 @@
 // What the renderer may send, chosen from terminfo entries, and the locale's character set.
-#include "platform/terminal_caps.h"
+#include "terminal/terminal_caps.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/locale_charset.h"
-#include "platform/terminfo.h"
+#include "terminal/locale_charset.h"
+#include "terminal/terminfo.h"
 
 namespace {
 
-using platform::TerminalCaps;
-using platform::TerminalSetting;
-using platform::TerminfoEntry;
+using terminal::TerminalCaps;
+using terminal::TerminalSetting;
+using terminal::TerminfoEntry;
 
 // An entry as the database has it for an ECMA-48 terminal, with the parameterised capabilities
 // expanded for the parameters TerminfoEntry names.
@@ -73,7 +73,7 @@ TEST(TerminalCaps, ChosenFromTheEntryAndTheSetting) {
   const TerminalSetting plain{false, true};
   const TerminalSetting in_tmux{true, true};
 
-  const TerminalCaps xterm = *platform::caps_from_terminfo(xterm_256color(), plain);
+  const TerminalCaps xterm = *terminal::caps_from_terminfo(xterm_256color(), plain);
   EXPECT_EQ(xterm.colours, 256);
   EXPECT_TRUE(xterm.relative_moves && xterm.reverse_index && xterm.erase_line);
   EXPECT_TRUE(xterm.scroll_region);
@@ -85,15 +85,15 @@ TEST(TerminalCaps, ChosenFromTheEntryAndTheSetting) {
   EXPECT_TRUE(xterm.utf8);
   EXPECT_FALSE(xterm.has_line_set()) << "UTF-8 glyphs need no line-drawing set";
 
-  const TerminalCaps plain_screen = *platform::caps_from_terminfo(screen(), plain);
+  const TerminalCaps plain_screen = *terminal::caps_from_terminfo(screen(), plain);
   EXPECT_EQ(plain_screen.colours, 8);
   EXPECT_FALSE(plain_screen.has_cursor_shape());
   EXPECT_TRUE(plain_screen.has_alternate_screen());
-  const TerminalCaps tmux = *platform::caps_from_terminfo(screen(), in_tmux);
+  const TerminalCaps tmux = *terminal::caps_from_terminfo(screen(), in_tmux);
   EXPECT_EQ(tmux.cursor_block, "\x1b[2 q") << "tmux passes the shape on whatever TERM says";
   EXPECT_EQ(tmux.cursor_underline, "\x1b[4 q");
 
-  const TerminalCaps console = *platform::caps_from_terminfo(linux_console(), plain);
+  const TerminalCaps console = *terminal::caps_from_terminfo(linux_console(), plain);
   EXPECT_EQ(console.cursor_block, "\x1b[?8c");
   EXPECT_EQ(console.cursor_underline, "\x1b[?2c");
   EXPECT_EQ(console.cursor_normal, "\x1b[?0c");
@@ -107,7 +107,7 @@ TEST(TerminalCaps, ChosenFromTheEntryAndTheSetting) {
   sparse.am = true;
   sparse.xenl = false;
   sparse.colors = -1;
-  const TerminalCaps few = *platform::caps_from_terminfo(sparse, plain);
+  const TerminalCaps few = *terminal::caps_from_terminfo(sparse, plain);
   EXPECT_FALSE(few.relative_moves);
   EXPECT_FALSE(few.scroll_region);
   EXPECT_FALSE(few.reverse_index);
@@ -119,22 +119,22 @@ TEST(TerminalCaps, NoTerminalWithoutCursorAddressingInTheFormSent) {
   const TerminalSetting setting{};
   TerminfoEntry dumb;  // cud1 and ind only
   dumb.cud1 = "\n";
-  EXPECT_FALSE(platform::caps_from_terminfo(dumb, setting));
+  EXPECT_FALSE(terminal::caps_from_terminfo(dumb, setting));
   TerminfoEntry vt52 = ansi_entry();
   vt52.cup = "\x1bY\"#";
-  EXPECT_FALSE(platform::caps_from_terminfo(vt52, setting));
+  EXPECT_FALSE(terminal::caps_from_terminfo(vt52, setting));
   TerminfoEntry vt100 = ansi_entry();
   vt100.cup = "\x1b[3;4H$<5>";  // padding only delays slow hardware
   vt100.ri = "\x1bM$<5>";
-  const std::optional<TerminalCaps> caps = platform::caps_from_terminfo(vt100, setting);
+  const std::optional<TerminalCaps> caps = terminal::caps_from_terminfo(vt100, setting);
   ASSERT_TRUE(caps);
   EXPECT_TRUE(caps->reverse_index);
-  EXPECT_EQ(platform::without_padding("a$<5/>b$<2*>c"), "abc");
+  EXPECT_EQ(terminal::without_padding("a$<5/>b$<2*>c"), "abc");
 }
 
 TEST(TerminalCaps, WithoutUtf8TheLineDrawingSetComesFromTheEntry) {
   const TerminalSetting ascii{false, false};
-  const TerminalCaps shifted = *platform::caps_from_terminfo(screen(), ascii);
+  const TerminalCaps shifted = *terminal::caps_from_terminfo(screen(), ascii);
   EXPECT_FALSE(shifted.utf8);
   EXPECT_EQ(shifted.line_set_enable, "\x1b(B\x1b)0");
   EXPECT_EQ(shifted.line_set_on, "\x0e");
@@ -143,42 +143,42 @@ TEST(TerminalCaps, WithoutUtf8TheLineDrawingSetComesFromTheEntry) {
 
   TerminfoEntry odd = screen();
   odd.acsc = "qQxX";  // only two pieces, drawn with other characters
-  const TerminalCaps partial = *platform::caps_from_terminfo(odd, ascii);
+  const TerminalCaps partial = *terminal::caps_from_terminfo(odd, ascii);
   EXPECT_EQ(partial.line_chars, std::string("QX\0\0\0\0\0\0\0\0\0", 11));
 
   TerminfoEntry none = screen();
   none.smacs.clear();
-  EXPECT_FALSE(platform::caps_from_terminfo(none, ascii)->has_line_set());
+  EXPECT_FALSE(terminal::caps_from_terminfo(none, ascii)->has_line_set());
 }
 
 // The entries every Debian system has, read through libtinfo.
 TEST(TerminalCaps, ReadFromTheSystemsTerminfoDatabase) {
-  const std::optional<TerminfoEntry> xterm = platform::read_terminfo("xterm-256color");
+  const std::optional<TerminfoEntry> xterm = terminal::read_terminfo("xterm-256color");
   ASSERT_TRUE(xterm);
-  const std::optional<TerminalCaps> caps = platform::caps_from_terminfo(*xterm, {false, true});
+  const std::optional<TerminalCaps> caps = terminal::caps_from_terminfo(*xterm, {false, true});
   ASSERT_TRUE(caps);
   EXPECT_EQ(caps->colours, 256);
   EXPECT_TRUE(caps->scroll_region && caps->relative_moves);
   EXPECT_TRUE(caps->has_alternate_screen());
 
-  const std::optional<TerminfoEntry> dumb = platform::read_terminfo("dumb");
+  const std::optional<TerminfoEntry> dumb = terminal::read_terminfo("dumb");
   ASSERT_TRUE(dumb);
-  EXPECT_FALSE(platform::caps_from_terminfo(*dumb, {}));
-  EXPECT_FALSE(platform::read_terminfo("no-such-terminal-type"));
+  EXPECT_FALSE(terminal::caps_from_terminfo(*dumb, {}));
+  EXPECT_FALSE(terminal::read_terminfo("no-such-terminal-type"));
 }
 
 TEST(LocaleCharset, NamesOfUtf8) {
   for (const char* name : {"UTF-8", "utf8", "Utf-8", "UTF8"}) {
-    EXPECT_TRUE(platform::charset_is_utf8(name)) << name;
+    EXPECT_TRUE(terminal::charset_is_utf8(name)) << name;
   }
   for (const char* name : {"ANSI_X3.4-1968", "ISO-8859-1", "", "UTF-16"}) {
-    EXPECT_FALSE(platform::charset_is_utf8(name)) << name;
+    EXPECT_FALSE(terminal::charset_is_utf8(name)) << name;
   }
   for (const char* name : {"C.UTF-8", "en_US.UTF-8", "de_DE.utf8@euro", "sr_RS.UTF-8@latin"}) {
-    EXPECT_TRUE(platform::locale_name_is_utf8(name)) << name;
+    EXPECT_TRUE(terminal::locale_name_is_utf8(name)) << name;
   }
   for (const char* name : {"C", "POSIX", "en_US", "de_DE@euro", "en_GB.ISO-8859-15"}) {
-    EXPECT_FALSE(platform::locale_name_is_utf8(name)) << name;
+    EXPECT_FALSE(terminal::locale_name_is_utf8(name)) << name;
   }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "console/pc_key.h"
 #include "drawing_support.h"
 #include "harness.h"
-#include "platform/pc_key.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ const std::string kScreenFile = "Loaded row one\r\n  +--+\r\n  |  |\r\n  +--+\r\
 PageState state_after(const std::string& script, std::vector<std::string> words = {}) {
   Session s(std::move(words));
   {
-    auto& services = static_cast<platform::SystemServices&>(s.app().services());
+    auto& services = static_cast<os::SystemServices&>(s.app().services());
     std::ofstream(services.path_of(kScreenFileName), std::ios::binary) << kScreenFile;
   }
   s.run(script);
@@ -206,7 +206,7 @@ TEST(UndoKeys, NoTrappedSlotOfAnyModeTakesTheNewKeys) {
     Session s;
     s.run(mode);
     for (char letter : {'z', 'y', 'b'}) {
-      const platform::PcKey key = *platform::char_key(static_cast<uint8_t>(letter), platform::kAlt);
+      const console::PcKey key = *console::char_key(static_cast<uint8_t>(letter), console::kAlt);
       EXPECT_EQ(s.app().console.keyboard().match(key), 0) << mode << " Alt+" << letter;
     }
   }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace testing_support {
 
@@ -55,7 +55,7 @@ class VtScreen {
   }
   std::string row_text(int row, int from = 1, int to = 0) const {
     std::string out;
-    for (int c = from; c <= (to ? to : cols_); ++c) platform::append_utf8(out, ch(row, c));
+    for (int c = from; c <= (to ? to : cols_); ++c) console::append_utf8(out, ch(row, c));
     return out;
   }
   // Cursor position, 1-based.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "console/display.h"
 #include "window/explode.h"
 #include "window/pop_up_window.h"
 #include "window/text_line.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::Display;
+using console::Display;
 using window::WindowSettings;
 
 constexpr uint8_t kMarker = 'x';
@@ -73,7 +73,7 @@ TEST(Video, DirectTextWriteWrapsAtColumn80AndLeavesCursorAndColours) {
   for (int c : {78, 79, 80}) EXPECT_EQ(display.cell(3, c).attr, 30);
   EXPECT_EQ(display.cell(4, 2).attr, 30);
   EXPECT_EQ(display.cell(4, 3).attr, 7);
-  EXPECT_EQ(display.cursor(), (platform::Cursor{10, 10, true, 0, 7}));
+  EXPECT_EQ(display.cursor(), (console::Cursor{10, 10, true, 0, 7}));
   EXPECT_EQ(display.current_attribute(), 12);
 }
 
@@ -278,7 +278,7 @@ TEST(DrawWindow, ResetsTitleShadowExplodeAndKeepsTheRest) {
   EXPECT_EQ(s.background, 1);
   EXPECT_EQ(s.title_colour, 12);
   EXPECT_EQ(s.fast, 1);
-  EXPECT_EQ(display.cursor(), (platform::Cursor{7, 9, false, 0, 7}));
+  EXPECT_EQ(display.cursor(), (console::Cursor{7, 9, false, 0, 7}));
 
   // A second call without setting them again draws the window untitled and without shadow.
   Display again = marked_display();
@@ -349,7 +349,7 @@ TEST(TextLine, WritesStraightIntoDisplayMemory) {
   EXPECT_EQ(row_bytes(display, 3, 3, 63), "x" + repeated(59, 'L') + "x");
   for (int c = 4; c <= 62; ++c) EXPECT_EQ(display.cell(3, c).attr, 30) << c;
   EXPECT_EQ(display.cell(3, 63).attr, 7);
-  EXPECT_EQ(display.cursor(), (platform::Cursor{20, 5, true, 6, 7}));
+  EXPECT_EQ(display.cursor(), (console::Cursor{20, 5, true, 6, 7}));
   EXPECT_EQ(display.current_attribute(), 7);
 
   line.text_line.clear();

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 namespace blocks {
 
@@ -44,7 +44,7 @@ void fill_block(editor::Grid& page, const BlockRect& rect, uint8_t ch) {
 std::string block_text(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) {
-    text += platform::cp437_to_utf8(row);
+    text += console::cp437_to_utf8(row);
     text += '\n';
   }
   return text;

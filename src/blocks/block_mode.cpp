@@ -48,7 +48,7 @@ void show_carry_labels(editor::App& app) {
 void show_block(editor::App& app) {
   const BlockState& block = app.state.blocks;
   const editor::EditorState& ed = app.state.editor;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   const uint8_t page_attribute = display.current_attribute();
   for (int r = 1; r <= kPageRows; ++r) {
     std::string row = ed.screen.row_text(r);
@@ -61,7 +61,7 @@ void show_block(editor::App& app) {
   }
   if (block.carry == Carry::kNone) {
     const BlockRect& s = block.selection;
-    display.fill_attribute(s.top, s.left, s.bottom, s.right, platform::kReverseVideo);
+    display.fill_attribute(s.top, s.left, s.bottom, s.right, console::kReverseVideo);
     display.locate(ed.cursor_row, ed.cursor_col, true);
     return;
   }
@@ -70,7 +70,7 @@ void show_block(editor::App& app) {
     const int row = block.carry_row + static_cast<int>(i);
     if (row > kPageRows) break;
     display.direct_write(std::string_view(block.carried[i]).substr(0, room), row, block.carry_col,
-                         platform::kReverseVideo);
+                         console::kReverseVideo);
   }
   display.locate(block.carry_row, block.carry_col, true);
 }
@@ -165,7 +165,7 @@ std::optional<uint8_t> fill_character(const editor::App& app, const std::string&
 // no character rings the bell and the question stays.
 void fill_key(editor::App& app) {
   if (carrying(app)) return;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   std::optional<uint8_t> ch;
   {
     // The function keys are answers here, not the mode's commands.
@@ -196,8 +196,7 @@ void clip_key(editor::App& app) {
   const std::string text =
       block_text(copy_block(app.state.editor.screen, app.state.blocks.selection));
   app.console.source().copy_to_clipboard(text);
-  const platform::FileResult result =
-      write_clip_file(app.services(), app.state.blocks.clip_file, text);
+  const os::FileResult result = write_clip_file(app.services(), app.state.blocks.clip_file, text);
   if (!result.ok) {
     window::draw_prompt_box_rows(app.console, kPromptRow);
     app.console.display().set_colours(7, 0);
@@ -231,7 +230,7 @@ constexpr std::array<editor::Binding, 11> kBlockKeys = {{
 }};
 
 void block_mode(editor::App& app) {
-  platform::Keyboard& keyboard = app.console.keyboard();
+  console::Keyboard& keyboard = app.console.keyboard();
   // Graphics mode leaves page-changing keys on slots 23 to 25; they stay off while the block
   // is up and come back as they were.
   const editor::SlotsHeldOff mode_slots_off(keyboard, editor::kModeSlots);

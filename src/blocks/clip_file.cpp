@@ -4,19 +4,19 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/services.h"
-#include "platform/user_folders.h"
+#include "os/services.h"
+#include "os/user_folders.h"
 
 namespace blocks {
 
 std::string clip_file_path(const char* xdg_state_home, const char* home) {
-  const std::string folder = platform::user_folder(xdg_state_home, home, ".local/state");
+  const std::string folder = os::user_folder(xdg_state_home, home, ".local/state");
   if (folder.empty()) return {};
   return folder + "/vistrel/clip.txt";
 }
 
-platform::FileResult write_clip_file(platform::Services& services, const std::string& path,
-                                     std::string_view text) {
+os::FileResult write_clip_file(os::Services& services, const std::string& path,
+                               std::string_view text) {
   if (path.empty()) return {false, ENOENT, "no home folder"};
   std::error_code ignored;  // a folder that cannot be made shows as the save's own failure
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

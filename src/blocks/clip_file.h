@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "os/file_io.h"
 
-namespace platform {
+namespace os {
 class Services;
 }
 
@@ -17,7 +17,7 @@ namespace blocks {
 std::string clip_file_path(const char* xdg_state_home, const char* home);
 
 // Replaces the block file with text, safely, making its folder when needed.
-platform::FileResult write_clip_file(platform::Services& services, const std::string& path,
-                                     std::string_view text);
+os::FileResult write_clip_file(os::Services& services, const std::string& path,
+                               std::string_view text);
 
 }  // namespace blocks

@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 4> kLegend = {
     "UL,UR = Upper Corners", "LL,LR = Lower Corners", "VS = Vertical Side", "HS = Horizontal Side"};
 
 void show_lines(editor::App& app, const std::vector<std::string>& lines) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.clear();
   display.locate(1, 1, false);
   for (const std::string& line : lines) display.write_line(line);
@@ -46,7 +46,7 @@ void show_lines(editor::App& app, const std::vector<std::string>& lines) {
 // The entry character follows each key (its code + 128) until Enter takes it for this entry.
 // Keys whose code is 128 or more have no such character and are passed over.
 void take_entry(editor::App& app, int row, BoxPart part) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   std::optional<uint8_t>& entry_character = app.state.alt_box_screen.entry_character;
   display.locate(row, kEntryColumn);
   for (;;) {
@@ -61,7 +61,7 @@ void take_entry(editor::App& app, int row, BoxPart part) {
 }
 
 void user_defined_entry(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   show_lines(app, user_entry_screen_lines());
   for (size_t i = 0; i < kEntries.size(); ++i) {
     display.locate(kFirstEntryRow + static_cast<int>(i), 44);

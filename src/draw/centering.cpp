@@ -14,7 +14,7 @@ using editor::kPageRows;
 void centre_row(editor::App& app, int row) {
   editor::Grid& grid = app.state.editor.screen;
   const std::string line = centred_line(grid.row_text(row));
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   for (int c = 1; c <= kPageCols; ++c) {
     const char ch = line[static_cast<size_t>(c - 1)];
     grid.set(row, c, static_cast<uint8_t>(ch));

@@ -5,19 +5,19 @@
 #include <array>
 #include <string>
 
+#include "console/pc_key.h"
 #include "draw/centering.h"
 #include "editor/app.h"
 #include "editor/bindings.h"
 #include "editor/editing_keys.h"
 #include "editor/modes.h"
 #include "editor/undo.h"
-#include "platform/pc_key.h"
 
 namespace draw {
 namespace {
 
-using platform::kAlt;
-using platform::kCtrl;
+using console::kAlt;
+using console::kCtrl;
 
 // The character is typed by the main loop, exactly as if the key had given it.
 template <int Key>
@@ -80,7 +80,7 @@ void show_set_labels(editor::App& app) {
 
 void graphics_mode_on(editor::App& app) {
   app.state.editor.f8_label = std::string(editor::kGraphicsModeLabel);
-  platform::Keyboard& keyboard = app.console.keyboard();
+  console::Keyboard& keyboard = app.console.keyboard();
   editor::disable_slots(keyboard, editor::kEditorSlots);
   app.state.graphics.current_set = 1;
   show_set_labels(app);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/check.h"
+#include "console/check.h"
 
 namespace draw {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/pc_key.h"
 #include "draw/boxes.h"
 #include "draw/intersection.h"
 #include "draw/line_moves.h"
@@ -14,14 +15,13 @@
 #include "editor/modes.h"
 #include "editor/undo.h"
 #include "help/help_pages.h"
-#include "platform/pc_key.h"
 
 namespace draw {
 namespace {
 
+using console::kAlt;
+using console::kCtrl;
 using editor::Binding;
-using platform::kAlt;
-using platform::kCtrl;
 
 void toggle_line_type(editor::App& app);
 void toggle_pen(editor::App& app);

@@ -3,15 +3,14 @@
 
 namespace editor {
 
-App::App(platform::Console& console_in, std::vector<std::string> words)
+App::App(console::Console& console_in, std::vector<std::string> words)
     : console(console_in),
-      own_services_(std::make_unique<platform::SystemServices>()),
+      own_services_(std::make_unique<os::SystemServices>()),
       services_(own_services_.get()) {
   state.editor.words = std::move(words);
 }
 
-App::App(platform::Console& console_in, std::vector<std::string> words,
-         platform::Services& services_in)
+App::App(console::Console& console_in, std::vector<std::string> words, os::Services& services_in)
     : console(console_in), services_(&services_in) {
   state.editor.words = std::move(words);
 }

@@ -5,28 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "editor/state.h"
-#include "platform/console.h"
-#include "platform/services.h"
+#include "os/services.h"
 
 namespace editor {
 
 class App {
  public:
   // The program on the system's own services.
-  App(platform::Console& console, std::vector<std::string> words);
+  App(console::Console& console, std::vector<std::string> words);
   // The program on the given services (a test's fake version or directory); they outlive it.
-  App(platform::Console& console, std::vector<std::string> words, platform::Services& services);
+  App(console::Console& console, std::vector<std::string> words, os::Services& services);
 
-  platform::Console& console;
+  console::Console& console;
   State state;
   // The OS routines (version, program file name, Split path, File exists, lock states), the
   // clock, and the file reads and safe saves.
-  platform::Services& services() { return *services_; }
+  os::Services& services() { return *services_; }
 
  private:
-  std::unique_ptr<platform::Services> own_services_;  // when none were given
-  platform::Services* services_;
+  std::unique_ptr<os::Services> own_services_;  // when none were given
+  os::Services* services_;
 };
 
 }  // namespace editor

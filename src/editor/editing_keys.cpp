@@ -38,7 +38,7 @@ void blank_cursor_cell(App& app) {
 }
 
 void write_row_cells(App& app, int row, int from_col) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   const Grid& grid = app.state.editor.screen;
   for (int c = from_col; c <= kPageCols; ++c) {
     display.locate(row, c, false);

@@ -7,7 +7,7 @@ namespace editor {
 
 void place(App& app) {
   EditorState& ed = app.state.editor;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.locate(ed.cursor_row, ed.cursor_col);
   if (!ed.pending_key.empty()) {
     display.write_text(ed.pending_key);
@@ -18,7 +18,7 @@ void place(App& app) {
 
 void redraw(App& app) {
   EditorState& ed = app.state.editor;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.clear();
   display.locate(1, 1, false);
   for (int r = 1; r <= kPageRows; ++r) {
@@ -37,7 +37,7 @@ void repaint(App& app) {
 
 void toggle_ruler(App& app) {
   EditorState& ed = app.state.editor;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   if (ed.ruler_flag == 1) {
     ed.ruler_flag = 0;
     redraw(app);

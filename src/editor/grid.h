@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/check.h"
+#include "console/check.h"
 
 namespace editor {
 

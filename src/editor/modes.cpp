@@ -1,22 +1,22 @@
 // Slot ranges switched on and off, held off and given back, the soft-key line, and the marks.
 #include "editor/modes.h"
 
+#include "console/check.h"
 #include "editor/app.h"
-#include "platform/check.h"
 
 namespace editor {
 
-void enable_slots(platform::Keyboard& keyboard, SlotRange range) {
+void enable_slots(console::Keyboard& keyboard, SlotRange range) {
   for (int slot = range.first; slot <= range.last; ++slot) keyboard.enable(slot);
 }
 
-void disable_slots(platform::Keyboard& keyboard, SlotRange range) {
+void disable_slots(console::Keyboard& keyboard, SlotRange range) {
   for (int slot = range.first; slot <= range.last; ++slot) keyboard.disable(slot);
 }
 
-SlotsHeldOff::SlotsHeldOff(platform::Keyboard& keyboard, SlotRange range)
+SlotsHeldOff::SlotsHeldOff(console::Keyboard& keyboard, SlotRange range)
     : keyboard_(keyboard), range_(range) {
-  VISTREL_CHECK(range.first >= 1 && range.last <= platform::kSlotCount);
+  VISTREL_CHECK(range.first >= 1 && range.last <= console::kSlotCount);
   for (int slot = range.first; slot <= range.last; ++slot) {
     was_enabled_[static_cast<size_t>(slot - 1)] = keyboard.slot(slot).enabled;
     keyboard.disable(slot);
@@ -29,7 +29,7 @@ SlotsHeldOff::~SlotsHeldOff() {
   }
 }
 
-void set_soft_keys(platform::Display& display, std::span<const KeyLabel> labels) {
+void set_soft_keys(console::Display& display, std::span<const KeyLabel> labels) {
   display.hide_key_labels();
   for (int key = 1; key <= 10; ++key) display.set_key_label(key, "");
   for (const KeyLabel& label : labels) display.set_key_label(label.key, label.text);

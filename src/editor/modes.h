@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "console/keyboard.h"
 
-namespace platform {
+namespace console {
 class Display;
 }
 
@@ -30,25 +30,25 @@ inline constexpr SlotRange kArrowSlots{11, 14};       // Up, Left, Right, Down
 inline constexpr SlotRange kEditorSlots{1, 22};
 // The slots graphics and line draw mode keep keys on that text mode leaves unused (centre,
 // delete or insert a line, erase, ruler). Their handlers write page rows.
-inline constexpr SlotRange kModeSlots{23, platform::kSlotCount};
-inline constexpr SlotRange kAllSlots{1, platform::kSlotCount};
+inline constexpr SlotRange kModeSlots{23, console::kSlotCount};
+inline constexpr SlotRange kAllSlots{1, console::kSlotCount};
 
-void enable_slots(platform::Keyboard& keyboard, SlotRange range);
-void disable_slots(platform::Keyboard& keyboard, SlotRange range);
+void enable_slots(console::Keyboard& keyboard, SlotRange range);
+void disable_slots(console::Keyboard& keyboard, SlotRange range);
 
 // Switches a range of slots off for as long as it lives; each slot gets its own enabled state
 // back when the object ends, however the screen that held them off is left.
 class SlotsHeldOff {
  public:
-  SlotsHeldOff(platform::Keyboard& keyboard, SlotRange range);
+  SlotsHeldOff(console::Keyboard& keyboard, SlotRange range);
   ~SlotsHeldOff();
   SlotsHeldOff(const SlotsHeldOff&) = delete;
   SlotsHeldOff& operator=(const SlotsHeldOff&) = delete;
 
  private:
-  platform::Keyboard& keyboard_;
+  console::Keyboard& keyboard_;
   SlotRange range_;
-  std::array<bool, platform::kSlotCount> was_enabled_{};
+  std::array<bool, console::kSlotCount> was_enabled_{};
 };
 
 // One soft-key label: key 1 to 10 and its text.
@@ -58,8 +58,8 @@ struct KeyLabel {
 };
 
 // The soft-key line anew: every label emptied, the given ones set, and the line shown.
-void set_soft_keys(platform::Display& display, std::span<const KeyLabel> labels);
-inline void set_soft_keys(platform::Display& display, std::initializer_list<KeyLabel> labels) {
+void set_soft_keys(console::Display& display, std::span<const KeyLabel> labels);
+inline void set_soft_keys(console::Display& display, std::initializer_list<KeyLabel> labels) {
   set_soft_keys(display, std::span<const KeyLabel>(labels.begin(), labels.size()));
 }
 

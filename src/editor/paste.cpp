@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "console/cp437.h"
+#include "console/utf8.h"
 #include "editor/app.h"
-#include "platform/cp437.h"
-#include "platform/utf8.h"
 
 namespace editor {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kTabCells = 8;
 // The page cell a pasted character goes to, or nothing when it is cut.
 std::optional<uint8_t> pasted_byte(char32_t c) {
   if (c < 32 || c == 127 || c == '"') return std::nullopt;
-  return platform::unicode_to_cp437(c);
+  return console::unicode_to_cp437(c);
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text)
       col = from.col;
       continue;
     }
-    const platform::Utf8Char u = platform::decode_utf8(text.substr(at));
+    const console::Utf8Char u = console::decode_utf8(text.substr(at));
     at += u.length;
-    if (u.kind != platform::Utf8Char::Kind::kChar) continue;
+    if (u.kind != console::Utf8Char::Kind::kChar) continue;
     if (u.c == '\t') {
       col += kTabCells;
       continue;
@@ -56,7 +56,7 @@ void paste(App& app) {
   EditorState& ed = app.state.editor;
   const PageCursor from{ed.cursor_row, ed.cursor_col};
   const PageCursor to = place_pasted_text(ed.screen, from, *text);
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   for (int r = from.row; r <= to.row; ++r) {
     for (int c = from.col; c <= kPageCols; ++c) {
       display.locate(r, c, false);

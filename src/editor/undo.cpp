@@ -18,7 +18,7 @@ PageCursor cursor_of(const EditorState& ed) {
 // cursor where the step leaves it.
 void show(App& app, const UndoHistory::Applied& applied) {
   EditorState& ed = app.state.editor;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   const std::vector<UndoHistory::Cell>& cells = applied.cells;
   std::string text;
   for (size_t i = 0; i < cells.size();) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace files {
 namespace {
@@ -41,7 +41,7 @@ std::string permissions(mode_t mode) {
   return text;
 }
 
-std::string size_text(const platform::DirectoryEntry& entry) {
+std::string size_text(const os::DirectoryEntry& entry) {
   if (S_ISCHR(entry.mode) || S_ISBLK(entry.mode)) {
     return std::to_string(major(entry.device)) + ", " + std::to_string(minor(entry.device));
   }
@@ -70,7 +70,7 @@ struct Columns {
   std::string permissions, links, owner, group, size, date;
 };
 
-Columns columns_of(const platform::DirectoryEntry& entry, std::time_t now) {
+Columns columns_of(const os::DirectoryEntry& entry, std::time_t now) {
   if (!entry.known) return {"??????????", "?", "?", "?", "?", "           ?"};
   return {permissions(entry.mode),
           std::to_string(entry.links),
@@ -85,9 +85,9 @@ Columns columns_of(const platform::DirectoryEntry& entry, std::time_t now) {
 std::string name_as_page_text(std::string_view name) {
   std::string text;
   while (!name.empty()) {
-    const platform::Utf8Char u = platform::decode_utf8(name);
-    if (u.kind == platform::Utf8Char::Kind::kChar && u.length > 1) {
-      if (const std::optional<uint8_t> byte = platform::unicode_to_cp437(u.c)) {
+    const console::Utf8Char u = console::decode_utf8(name);
+    if (u.kind == console::Utf8Char::Kind::kChar && u.length > 1) {
+      if (const std::optional<uint8_t> byte = console::unicode_to_cp437(u.c)) {
         text += static_cast<char>(*byte);
         name.remove_prefix(u.length);
         continue;
@@ -99,10 +99,10 @@ std::string name_as_page_text(std::string_view name) {
   return text;
 }
 
-std::vector<std::string> directory_lines(const platform::DirectoryListing& listing) {
+std::vector<std::string> directory_lines(const os::DirectoryListing& listing) {
   std::vector<Columns> columns;
   size_t links = 0, owner = 0, group = 0, size = 0;
-  for (const platform::DirectoryEntry& entry : listing.entries) {
+  for (const os::DirectoryEntry& entry : listing.entries) {
     columns.push_back(columns_of(entry, listing.read_at));
     links = std::max(links, columns.back().links.size());
     owner = std::max(owner, columns.back().owner.size());
@@ -114,7 +114,7 @@ std::vector<std::string> directory_lines(const platform::DirectoryListing& listi
   if (!nothing_read) lines.push_back("total " + std::to_string(listing.kilobytes));
   for (size_t i = 0; i < columns.size(); ++i) {
     const Columns& c = columns[i];
-    const platform::DirectoryEntry& entry = listing.entries[i];
+    const os::DirectoryEntry& entry = listing.entries[i];
     std::string line = c.permissions + ' ' + right(c.links, links) + ' ' + left(c.owner, owner) +
                        ' ' + left(c.group, group) + ' ' + right(c.size, size) + ' ' + c.date + ' ' +
                        name_as_page_text(entry.name);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/directory_reader.h"
+#include "os/directory_reader.h"
 
 namespace files {
 
@@ -18,6 +18,6 @@ std::string name_as_page_text(std::string_view name);
 // group, size (major and minor number for a device), date of the last change (the time for the
 // last six months, else the year) and the name, with " -> " and the target for a symbolic link.
 // A folder that could not be read, wholly or in part, ends with a line that says why.
-std::vector<std::string> directory_lines(const platform::DirectoryListing& listing);
+std::vector<std::string> directory_lines(const os::DirectoryListing& listing);
 
 }  // namespace files

@@ -15,12 +15,12 @@ constexpr std::string_view kMorePrompt = "-- More --  any key: next screen  Esc:
 constexpr char kEsc = 27;
 
 // Draws rows [first, last) of the listing from row 1; returns the display row after them.
-int draw_rows(platform::Display& display, const std::vector<std::string>& rows, size_t first,
+int draw_rows(console::Display& display, const std::vector<std::string>& rows, size_t first,
               size_t last) {
   display.clear();
   int row = 1;
   for (size_t i = first; i < last; ++i, ++row) {
-    display.direct_write(rows[i], row, 1, platform::kNormalAttribute);
+    display.direct_write(rows[i], row, 1, console::kNormalAttribute);
   }
   return row;
 }
@@ -29,7 +29,7 @@ int draw_rows(platform::Display& display, const std::vector<std::string>& rows, 
 
 std::vector<std::string> listing_rows(const std::vector<std::string>& lines) {
   std::vector<std::string> rows;
-  const auto width = static_cast<size_t>(platform::kDisplayCols);
+  const auto width = static_cast<size_t>(console::kDisplayCols);
   for (const std::string& line : lines) {
     size_t at = 0;
     do {
@@ -41,7 +41,7 @@ std::vector<std::string> listing_rows(const std::vector<std::string>& lines) {
 }
 
 void directory_listing(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   const std::vector<std::string> rows =
       listing_rows(directory_lines(app.services().list_directory()));
   display.hide_key_labels();
@@ -57,12 +57,12 @@ void directory_listing(editor::App& app) {
         display.locate(std::min(next_row, kListingRows), 1, true);
         break;
       }
-      display.direct_write(kMorePrompt, kScreenfulRows + 1, 1, platform::kReverseVideo);
+      display.direct_write(kMorePrompt, kScreenfulRows + 1, 1, console::kReverseVideo);
       display.locate(kScreenfulRows + 1, static_cast<int>(kMorePrompt.size()) + 2, false);
       const std::string key = window::wait_for_key(app.console);
       if (key.size() == 1 && key[0] == kEsc) {
-        display.direct_write(std::string(platform::kDisplayCols, ' '), kScreenfulRows + 1, 1,
-                             platform::kNormalAttribute);
+        display.direct_write(std::string(console::kDisplayCols, ' '), kScreenfulRows + 1, 1,
+                             console::kNormalAttribute);
         break;
       }
       first = last;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/text_format.h"
+#include "os/text_format.h"
 
 namespace files {
 
@@ -13,13 +13,13 @@ namespace files {
 // drops the trailing blanks of each row and the blank rows after the last one unless the file
 // it was read from had all 24 rows of 80 characters.
 struct ScreenFileFormat {
-  platform::TextFormat text = platform::kCp437CrLf;
+  os::TextFormat text = os::kCp437CrLf;
   bool full_rows = true;
   bool operator==(const ScreenFileFormat&) const = default;
 };
 
-inline constexpr ScreenFileFormat kCp437ScreenFile{platform::kCp437CrLf, true};
-inline constexpr ScreenFileFormat kUtf8ScreenFile{platform::kUtf8Lf, false};
+inline constexpr ScreenFileFormat kCp437ScreenFile{os::kCp437CrLf, true};
+inline constexpr ScreenFileFormat kUtf8ScreenFile{os::kUtf8Lf, false};
 
 struct FilesState {
   bool start_up_name_mode = false;  // the load takes its name from the command line

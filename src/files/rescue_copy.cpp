@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "files/screen_format.h"
-#include "platform/file_io.h"
-#include "platform/user_folders.h"
+#include "os/file_io.h"
+#include "os/user_folders.h"
 
 namespace files {
 namespace {
@@ -25,7 +25,7 @@ bool blank(const editor::Grid& page) {
 }
 
 // Makes the folder and those above it that are missing, for this user only.
-bool make_folders(platform::FileSystem& fs, const std::string& path, int& error) {
+bool make_folders(os::FileSystem& fs, const std::string& path, int& error) {
   for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string part = path.substr(0, slash);
     if (fs.make_directory(part.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -37,7 +37,7 @@ bool make_folders(platform::FileSystem& fs, const std::string& path, int& error)
 }
 
 // Writes bytes as a new file in folder; true with path set, or false with error set.
-bool write_new_file(platform::FileSystem& fs, const std::string& folder, const std::tm& local,
+bool write_new_file(os::FileSystem& fs, const std::string& folder, const std::tm& local,
                     std::string_view bytes, std::string& path, int& error) {
   for (int attempt = 1; attempt <= 100; ++attempt) {
     path = folder + "/" + rescue_name(local, attempt);
@@ -48,7 +48,7 @@ bool write_new_file(platform::FileSystem& fs, const std::string& folder, const s
       if (error == EEXIST) continue;  // never over a file or a link that is there
       return false;
     }
-    bool ok = platform::write_all_at(fs, fd, bytes, 0, error);
+    bool ok = os::write_all_at(fs, fd, bytes, 0, error);
     if (ok && (fs.change_mode(fd, 0600) != 0 || fs.sync(fd) != 0)) {
       error = errno;
       ok = false;
@@ -74,7 +74,7 @@ std::string RescueOutcome::message() const {
 RescueFolders rescue_folders(const std::string& working_directory, const char* xdg_state_home,
                              const char* home) {
   RescueFolders folders{working_directory, {}};
-  const std::string state = platform::user_folder(xdg_state_home, home, ".local/state");
+  const std::string state = os::user_folder(xdg_state_home, home, ".local/state");
   if (!state.empty()) folders.state = state + "/vistrel";
   return folders;
 }
@@ -90,7 +90,7 @@ std::string rescue_name(const std::tm& local, int attempt) {
   return name + ".scr";
 }
 
-RescueOutcome write_rescue_copy(platform::FileSystem& fs, const editor::Grid& page,
+RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
                                 const RescueFolders& folders, const std::tm& local) {
   RescueOutcome outcome;
   if (blank(page)) return outcome;
@@ -110,7 +110,7 @@ RescueOutcome write_rescue_copy(platform::FileSystem& fs, const editor::Grid& pa
     return outcome;
   }
   outcome.path.clear();
-  outcome.reason = platform::short_reason(error);
+  outcome.reason = os::short_reason(error);
   return outcome;
 }
 
@@ -120,7 +120,7 @@ RescueOutcome rescue_page(const editor::Grid& page) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  platform::PosixFileSystem fs;
+  os::PosixFileSystem fs;
   return write_rescue_copy(
       fs, page,
       rescue_folders(working_directory, std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), local);

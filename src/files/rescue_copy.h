@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/grid.h"
-#include "platform/file_system.h"
+#include "os/file_system.h"
 
 namespace files {
 
@@ -38,7 +38,7 @@ std::string rescue_name(const std::tm& local, int attempt);
 // mode 0700 when needed. The file is made new with mode 0600, never over a file or through a
 // symbolic link that is there (O_EXCL, O_NOFOLLOW), written, and flushed. A page that is all
 // blanks writes nothing.
-RescueOutcome write_rescue_copy(platform::FileSystem& fs, const editor::Grid& page,
+RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
                                 const RescueFolders& folders, const std::tm& local);
 
 // The same on this system: its current directory, environment and clock.

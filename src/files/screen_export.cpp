@@ -1,8 +1,8 @@
 // Turning the page into UTF-8 text, ASCII text or an HTML page.
 #include "files/screen_export.h"
 
+#include "console/cp437.h"
 #include "files/utf8_screen.h"
-#include "platform/cp437.h"
 
 namespace files {
 namespace {
@@ -45,7 +45,7 @@ void put_escaped(std::string& out, std::string_view utf8) {
 char ascii_for(uint8_t byte) {
   if (byte == 0) return ' ';
   if (byte >= 32 && byte <= 126) return static_cast<char>(byte);
-  const char32_t c = platform::cp437_to_unicode(byte);
+  const char32_t c = console::cp437_to_unicode(byte);
   if (c == 0x2500 || c == 0x2550) return '-';
   if (c == 0x2502 || c == 0x2551) return '|';
   if (c >= 0x2500 && c <= 0x257F) return '+';  // the rest of the box drawing characters

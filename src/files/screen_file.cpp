@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "console/cp437.h"
 #include "editor/app.h"
 #include "editor/modes.h"
 #include "editor/restart.h"
 #include "files/screen_format.h"
 #include "files/utf8_screen.h"
-#include "platform/cp437.h"
 #include "window/file_message.h"
 #include "window/prompt_box.h"
 
@@ -45,7 +45,7 @@ ScreenFileFormat format_for(const FilesState& fs, const std::string& path) {
 
 void save_screen(editor::App& app) {
   editor::EditorState& ed = app.state.editor;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   for (;;) {
     window::draw_prompt_box(app.console, kPromptRow);
     std::string name;
@@ -59,9 +59,9 @@ void save_screen(editor::App& app) {
     if (name.size() > window::kLongestTypedName) continue;
     window::show_status_word(app.console, kMessageRow, "Saving  ");
     // The name was typed in code page 437; the file system knows names in UTF-8.
-    const std::string path = platform::cp437_to_utf8(name);
+    const std::string path = console::cp437_to_utf8(name);
     const ScreenFileFormat format = format_for(app.state.files, path);
-    const platform::FileResult result =
+    const os::FileResult result =
         app.services().save_file(path, write_screen_file(ed.screen, format));
     if (!result.ok) {
       // A failed save never ends the program: the page would be lost.
@@ -83,7 +83,7 @@ void save_screen(editor::App& app) {
 void load_screen(editor::App& app) {
   editor::EditorState& ed = app.state.editor;
   FilesState& fs = app.state.files;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   for (;;) {
     std::string name;
     if (!ed.words.empty() && !ed.words[0].empty()) {
@@ -108,7 +108,7 @@ void load_screen(editor::App& app) {
     window::show_status_word(app.console, kMessageRow, "Reading ");
     // A typed name is code page 437 text and goes to the file system in UTF-8; a name from the
     // command line already is the system's own.
-    const std::string path = fs.start_up_name_mode ? name : platform::cp437_to_utf8(name);
+    const std::string path = fs.start_up_name_mode ? name : console::cp437_to_utf8(name);
     int16_t exists = 0;
     app.services().file_exists(path, exists);
     if (exists == 0 && !app.services().name_taken(path)) {
@@ -119,8 +119,7 @@ void load_screen(editor::App& app) {
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
     std::string bytes;
-    const platform::FileResult result =
-        app.services().read_file(path, bytes, kScreenFileReadLimits);
+    const os::FileResult result = app.services().read_file(path, bytes, kScreenFileReadLimits);
     if (!result.ok) {
       show_file_message(app, "Can't read: " + result.reason);
       return_to_editor(app, true);

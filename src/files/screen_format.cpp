@@ -66,7 +66,7 @@ ScreenFileFormat read_screen_file(std::string_view bytes, editor::Grid& grid,
   const bool saved_in_cp437 =
       is_saved_page(bytes) && std::any_of(bytes.begin(), bytes.end(),
                                           [](char b) { return static_cast<uint8_t>(b) >= 0x80; });
-  const bool ascii_is_utf8 = new_file_format.text.encoding == platform::Encoding::kUtf8;
+  const bool ascii_is_utf8 = new_file_format.text.encoding == os::Encoding::kUtf8;
   if (!saved_in_cp437) {
     if (std::optional<Utf8ScreenText> text = read_utf8_screen(bytes, ascii_is_utf8)) {
       decode_screen(text->screen_file, grid);
@@ -78,7 +78,7 @@ ScreenFileFormat read_screen_file(std::string_view bytes, editor::Grid& grid,
 }
 
 std::string write_screen_file(const editor::Grid& grid, const ScreenFileFormat& format) {
-  if (format.text.encoding == platform::Encoding::kUtf8) return encode_utf8_screen(grid, format);
+  if (format.text.encoding == os::Encoding::kUtf8) return encode_utf8_screen(grid, format);
   return encode_screen(grid);
 }
 

@@ -8,7 +8,7 @@
 #include "editor/grid.h"
 #include "files/files_state.h"
 #include "files/utf8_screen.h"
-#include "platform/line_cap.h"
+#include "os/line_cap.h"
 
 namespace files {
 
@@ -18,8 +18,8 @@ inline constexpr size_t kScreenFileSize = 24 * 82;  // 1968 bytes
 // either format; the first bytes are kept whole, so a file of the saved shape, whose cells may
 // hold line-end bytes, comes back as it was, and one byte more than that shape keeps a longer
 // file from ever looking like it.
-inline constexpr platform::LineLimits kScreenFileReadLimits{static_cast<size_t>(editor::kPageRows),
-                                                            kLongestLineBytes, kScreenFileSize + 1};
+inline constexpr os::LineLimits kScreenFileReadLimits{static_cast<size_t>(editor::kPageRows),
+                                                      kLongestLineBytes, kScreenFileSize + 1};
 
 // The page rows 1 to 24 of the grid as a screen file.
 std::string encode_screen(const editor::Grid& grid);

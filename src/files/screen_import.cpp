@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/cp437.h"
-#include "platform/text_format.h"
-#include "platform/utf8.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
+#include "os/text_format.h"
 
 namespace files {
 namespace {
@@ -24,8 +24,8 @@ std::optional<ImportError> import_line(std::string_view line, int number, editor
   int column = 0;
   while (!line.empty()) {
     ++column;
-    const platform::Utf8Char u = platform::decode_utf8(line);
-    if (u.kind != platform::Utf8Char::Kind::kChar) {
+    const console::Utf8Char u = console::decode_utf8(line);
+    if (u.kind != console::Utf8Char::Kind::kChar) {
       return ImportError{number, column, "not UTF-8"};
     }
     const std::string_view bytes = line.substr(0, u.length);
@@ -35,7 +35,7 @@ std::optional<ImportError> import_line(std::string_view line, int number, editor
     if (column > editor::kPageCols) {
       return ImportError{number, column, "line longer than 80 columns"};
     }
-    const std::optional<uint8_t> byte = platform::cp437_byte(u.c);
+    const std::optional<uint8_t> byte = console::cp437_byte(u.c);
     if (!byte) {
       return ImportError{number, column,
                          "character " + character_name(u.c, bytes) + " has no code page 437 byte"};
@@ -49,8 +49,8 @@ std::optional<ImportError> import_line(std::string_view line, int number, editor
 
 std::variant<editor::Grid, ImportError> import_text(std::string_view text) {
   editor::Grid grid;
-  if (text.starts_with(platform::kUtf8ByteOrderMark)) {
-    text.remove_prefix(platform::kUtf8ByteOrderMark.size());
+  if (text.starts_with(os::kUtf8ByteOrderMark)) {
+    text.remove_prefix(os::kUtf8ByteOrderMark.size());
   }
   int number = 0;
   while (!text.empty()) {

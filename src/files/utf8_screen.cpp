@@ -1,8 +1,8 @@
 // Reading a UTF-8 screen file into code page 437 bytes and writing the page as UTF-8.
 #include "files/utf8_screen.h"
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace files {
 
@@ -10,8 +10,8 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
   Utf8ScreenText text;
   text.format = kUtf8ScreenFile;
   bool multibyte = false;
-  if (bytes.starts_with(platform::kUtf8ByteOrderMark)) {
-    bytes.remove_prefix(platform::kUtf8ByteOrderMark.size());
+  if (bytes.starts_with(os::kUtf8ByteOrderMark)) {
+    bytes.remove_prefix(os::kUtf8ByteOrderMark.size());
     text.format.text.byte_order_mark = true;
     multibyte = true;
   }
@@ -24,15 +24,15 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
     std::string& row = rows[line];
     // CR LF, LF and a lone CR end a line, as they do in a file read as bytes.
     size_t line_end = 0;
-    platform::LineEnd kind = platform::LineEnd::kLf;
+    os::LineEnd kind = os::LineEnd::kLf;
     if (bytes.starts_with("\r\n")) {
       line_end = 2;
-      kind = platform::LineEnd::kCrLf;
+      kind = os::LineEnd::kCrLf;
     } else if (bytes[0] == '\n') {
       line_end = 1;
     } else if (bytes[0] == '\r') {
       line_end = 1;
-      kind = platform::LineEnd::kCr;
+      kind = os::LineEnd::kCr;
     }
     if (line_end > 0) {
       // A CR that ends the file says nothing of the file's line ends.
@@ -46,17 +46,16 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
       beyond = false;
       continue;
     }
-    const platform::Utf8Char u = platform::decode_utf8(bytes);
+    const console::Utf8Char u = console::decode_utf8(bytes);
     if (row.size() == editor::kPageCols) {
       beyond = true;
       // Past the page's edge: dropped unread, whatever the bytes are.
-      bytes.remove_prefix(u.kind == platform::Utf8Char::Kind::kIncomplete ? bytes.size()
-                                                                          : u.length);
+      bytes.remove_prefix(u.kind == console::Utf8Char::Kind::kIncomplete ? bytes.size() : u.length);
       continue;
     }
-    if (u.kind != platform::Utf8Char::Kind::kChar) return std::nullopt;
+    if (u.kind != console::Utf8Char::Kind::kChar) return std::nullopt;
     // A control character has no byte: bytes 1 to 31 are the PC symbols.
-    const std::optional<uint8_t> byte = platform::cp437_byte(u.c);
+    const std::optional<uint8_t> byte = console::cp437_byte(u.c);
     if (!byte) return std::nullopt;
     multibyte = multibyte || u.length > 1;
     row += static_cast<char>(*byte);
@@ -90,12 +89,12 @@ int last_filled_row(const editor::Grid& grid) {
 
 std::string encode_utf8_screen(const editor::Grid& grid, const ScreenFileFormat& format) {
   std::string out;
-  if (format.text.byte_order_mark) out += platform::kUtf8ByteOrderMark;
+  if (format.text.byte_order_mark) out += os::kUtf8ByteOrderMark;
   const int rows = format.full_rows ? editor::kPageRows : last_filled_row(grid);
   for (int row = 1; row <= rows; ++row) {
     const int cols = format.full_rows ? editor::kPageCols : last_filled_column(grid, row);
-    for (int col = 1; col <= cols; ++col) out += platform::cp437_glyph_utf8(grid.at(row, col));
-    out += platform::line_end_text(format.text.line_end);
+    for (int col = 1; col <= cols; ++col) out += console::cp437_glyph_utf8(grid.at(row, col));
+    out += os::line_end_text(format.text.line_end);
   }
   return out;
 }

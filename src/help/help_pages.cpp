@@ -16,7 +16,7 @@ using editor::SlotRange;
 // The screen grid back on a cleared screen with the cursor where it was, the soft-key line
 // shown with the labels it had, and the given slots enabled again.
 void restore(editor::App& app, std::initializer_list<SlotRange> slot_ranges) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.clear();
   editor::redraw(app);
   display.show_key_labels();
@@ -30,7 +30,7 @@ void draw_page(editor::App& app, const window::Page& page) {
 }
 
 void main_help(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   // Every editor slot is switched off, so every key reaches the closing wait and ends it; the
   // keys a mode left on the high slots would write page rows over the help.
   editor::disable_slots(app.console.keyboard(), editor::kEditorSlots);
@@ -53,7 +53,7 @@ void file_help(editor::App& app) {
 }
 
 void line_draw_help(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.clear();
   // Line draw mode keeps erase and ruler keys on the high slots as well; they would write page
   // cells over the help, so they are off too while it is up and every key ends the wait.
@@ -61,11 +61,11 @@ void line_draw_help(editor::App& app) {
   display.locate(1, 1, false);
   draw_page(app, kLineDrawHelpPage);
   window::wait_to_return(app.console);
-  restore(app, {{1, 5}, {10, platform::kSlotCount}});
+  restore(app, {{1, 5}, {10, console::kSlotCount}});
 }
 
 void block_help(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.clear();
   editor::disable_slots(app.console.keyboard(), editor::kAllSlots);
   display.locate(1, 1, false);
@@ -75,7 +75,7 @@ void block_help(editor::App& app) {
 }
 
 void graphics_mode_help(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   auto show_page = [&app, &display] {
     display.clear();
     display.locate({}, {}, false);
@@ -91,7 +91,7 @@ void graphics_mode_help(editor::App& app) {
 }
 
 void programmers_interface_help(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.hide_key_labels();
   const window::Page* const pages[] = {&kProgrammersHelpPage1, &kProgrammersHelpPage2,
                                        &kProgrammersHelpPage3};

@@ -1,10 +1,10 @@
 // The opening pages shown once at every start, and the notice for an old DOS version.
 #include "help/opening_screens.h"
 
+#include "console/cp437.h"
 #include "editor/app.h"
 #include "help/help_pages.h"
 #include "help/help_texts.h"
-#include "platform/cp437.h"
 #include "window/key_wait.h"
 
 namespace help {
@@ -27,11 +27,11 @@ void show_distribution_notice(editor::App& app) {
 }
 
 void show_dos_version_notice(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.clear();
   for (int row = 1; row <= 5; ++row) display.write_line("");
   for (std::string_view line : dos_version_notice_lines()) {
-    display.write_line(platform::utf8_to_cp437(line));
+    display.write_line(console::utf8_to_cp437(line));
   }
   window::key_wait(app.console);
   display.clear();

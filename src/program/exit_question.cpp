@@ -11,7 +11,7 @@
 namespace program {
 
 void exit_question(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   window::draw_prompt_box(app.console, 21);
   display.locate(22, 31, true, 6, 7);
   std::string answer;

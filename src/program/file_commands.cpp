@@ -13,7 +13,7 @@
 #include "files/screen_format.h"
 #include "files/screen_import.h"
 #include "files/utf8_screen.h"
-#include "platform/services.h"
+#include "os/services.h"
 #include "programmer/formatted_output.h"
 #include "programmer/preset_record.h"
 #include "programmer/presets_file.h"
@@ -22,7 +22,7 @@ namespace program {
 namespace {
 
 // The system's words for why a file operation failed.
-std::string why(const platform::FileResult& result) {
+std::string why(const os::FileResult& result) {
   if (result.error == EINVAL) return "not a regular file";
   if (result.error != 0) return std::strerror(result.error);
   return result.reason;
@@ -32,17 +32,16 @@ FileCommandResult failure(std::string message) {
   return FileCommandResult{kExitDataError, {}, "vistrel: " + message + "\n"};
 }
 
-FileCommandResult cannot_read(std::string_view name, const platform::FileResult& result) {
+FileCommandResult cannot_read(std::string_view name, const os::FileResult& result) {
   return failure("cannot read '" + std::string(name) + "': " + why(result));
 }
 
 // The page a screen file holds, read as the editor's load reads it.
-bool load_page(platform::Services& services, const std::string& name,
+bool load_page(os::Services& services, const std::string& name,
                const files::ScreenFileFormat& new_file_format, editor::Grid& grid,
                FileCommandResult& error) {
   std::string bytes;
-  const platform::FileResult result =
-      services.read_file(name, bytes, files::kScreenFileReadLimits);
+  const os::FileResult result = services.read_file(name, bytes, files::kScreenFileReadLimits);
   if (!result.ok) {
     error = cannot_read(name, result);
     return false;
@@ -52,14 +51,14 @@ bool load_page(platform::Services& services, const std::string& name,
 }
 
 // The bytes to standard output or into the output file, replaced whole.
-FileCommandResult put_output(const CommandLine& command, platform::Services& services,
+FileCommandResult put_output(const CommandLine& command, os::Services& services,
                              std::string bytes) {
   FileCommandResult done;
   if (!command.output || *command.output == "-") {
     done.standard_output = std::move(bytes);
     return done;
   }
-  const platform::FileResult result = services.save_file(*command.output, bytes);
+  const os::FileResult result = services.save_file(*command.output, bytes);
   if (!result.ok) return failure("cannot write '" + *command.output + "': " + why(result));
   return done;
 }
@@ -68,7 +67,7 @@ files::ScreenFileFormat new_file_format(const CommandLine& command) {
   return command.utf8 ? files::kUtf8ScreenFile : files::kCp437ScreenFile;
 }
 
-FileCommandResult export_screen(const CommandLine& command, platform::Services& services) {
+FileCommandResult export_screen(const CommandLine& command, os::Services& services) {
   editor::Grid grid;
   FileCommandResult error;
   if (!load_page(services, command.file, new_file_format(command), grid, error)) return error;
@@ -76,9 +75,9 @@ FileCommandResult export_screen(const CommandLine& command, platform::Services& 
   return put_output(command, services, files::export_page(grid, command.export_format, title));
 }
 
-FileCommandResult import_text(const CommandLine& command, platform::Services& services) {
+FileCommandResult import_text(const CommandLine& command, os::Services& services) {
   std::string text;
-  const platform::FileResult read = services.read_file(command.file, text);
+  const os::FileResult read = services.read_file(command.file, text);
   if (!read.ok) return cannot_read(command.file, read);
   const std::variant<editor::Grid, files::ImportError> page = files::import_text(text);
   if (const auto* error = std::get_if<files::ImportError>(&page)) {
@@ -90,7 +89,7 @@ FileCommandResult import_text(const CommandLine& command, platform::Services& se
       files::write_screen_file(std::get<editor::Grid>(page), new_file_format(command)));
 }
 
-FileCommandResult program_output(const CommandLine& command, platform::Services& services,
+FileCommandResult program_output(const CommandLine& command, os::Services& services,
                                  const std::string& config_home) {
   editor::Grid grid;
   FileCommandResult error;
@@ -100,7 +99,7 @@ FileCommandResult program_output(const CommandLine& command, platform::Services&
   services.dos_version(major, minor);
   const std::string presets = programmer::find_presets_file(services, major, config_home).path;
   std::string file;
-  const platform::FileResult read = programmer::read_presets_file(services, presets, file);
+  const os::FileResult read = programmer::read_presets_file(services, presets, file);
   if (!read.ok) return cannot_read(presets, read);
   const std::string_view record = programmer::preset_bytes(file, command.preset);
   // A record is all zero bytes until a preset is saved in it: a saved one has at least the
@@ -111,7 +110,7 @@ FileCommandResult program_output(const CommandLine& command, platform::Services&
   }
   programmer::OutputSettings settings;
   programmer::use_preset(programmer::decode_preset(record), settings);
-  const platform::TextFormat format = command.utf8 ? platform::kUtf8Lf : platform::kCp437CrLf;
+  const os::TextFormat format = command.utf8 ? os::kUtf8Lf : os::kCp437CrLf;
   return put_output(command, services, programmer::format_output(settings, grid, format).bytes);
 }
 
@@ -130,7 +129,7 @@ int write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-FileCommandResult run_file_command(const CommandLine& command, platform::Services& services,
+FileCommandResult run_file_command(const CommandLine& command, os::Services& services,
                                    const std::string& config_home) {
   switch (command.action) {
     case Action::kExport:
@@ -144,7 +143,7 @@ FileCommandResult run_file_command(const CommandLine& command, platform::Service
   }
 }
 
-FileCommandResult run_file_command(const CommandLine& command, platform::Services& services) {
+FileCommandResult run_file_command(const CommandLine& command, os::Services& services) {
   return run_file_command(
       command, services,
       programmer::config_home(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));

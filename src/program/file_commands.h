@@ -7,7 +7,7 @@
 
 #include "program/command_line.h"
 
-namespace platform {
+namespace os {
 class Services;
 }
 
@@ -27,10 +27,10 @@ struct FileCommandResult {
 // read and written through the services; an output file is only ever replaced whole, and on
 // any error nothing at all is written. --program finds the presets file as the editor does
 // (per-user presets under config_home) and only reads it.
-FileCommandResult run_file_command(const CommandLine& command, platform::Services& services,
+FileCommandResult run_file_command(const CommandLine& command, os::Services& services,
                                    const std::string& config_home);
 // The same with the config home of the environment ($XDG_CONFIG_HOME, else ~/.config).
-FileCommandResult run_file_command(const CommandLine& command, platform::Services& services);
+FileCommandResult run_file_command(const CommandLine& command, os::Services& services);
 
 // Writes the result's output to out_fd and its errors to err_fd, and returns the exit status:
 // the result's own, or 1 with a message when the output cannot be written whole.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "blocks/block_mode.h"
+#include "console/pc_key.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
 #include "draw/graphics_mode.h"
@@ -14,7 +15,6 @@
 #include "editor/paste.h"
 #include "editor/undo.h"
 #include "help/help_pages.h"
-#include "platform/pc_key.h"
 
 namespace program {
 namespace {
@@ -54,7 +54,7 @@ constexpr std::array<LoopKey, 13> kExtendedKeys = {{
     {editor::kUndoCode, &editor::undo},    // Alt+Z
     {editor::kRedoCode, &editor::redo},    // Alt+Y
     {kAltBCode, &blocks::block_key},
-    {platform::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
+    {console::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
 }};
 
 constexpr uint8_t kEnter = 13;

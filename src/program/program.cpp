@@ -25,7 +25,7 @@ void start_up(editor::App& app) {
   // Direct video writes go to the shown page and never wait for the retrace.
   state.window.display_page = 0;
   state.window.fast = 1;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.set_colours(7, 0);
   help::show_title_page(app);
   help::show_distribution_notice(app);
@@ -64,7 +64,7 @@ void initialise(editor::App& app) {
   state.drawing.box_mark.kind = draw::BoxKind::kNone;
   state.blocks.corner_marked = false;
   editor::clear_grids(app);
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   display.set_colours(7, 0);
   display.clear();
   display.locate(1, 1, true, 0, 7);
@@ -92,7 +92,7 @@ void soft_key_setup(editor::App& app) {
 
 void write_new_files_in_utf8(editor::App& app) {
   app.state.files.new_file_format = files::kUtf8ScreenFile;
-  app.state.programmer.output_format = platform::kUtf8Lf;
+  app.state.programmer.output_format = os::kUtf8Lf;
 }
 
 int run(editor::App& app) {

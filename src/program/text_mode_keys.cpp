@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "console/check.h"
+#include "console/pc_key.h"
 #include "draw/alt_box_screen.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
@@ -13,16 +15,14 @@
 #include "editor/grid.h"
 #include "files/file_menu.h"
 #include "help/help_pages.h"
-#include "platform/check.h"
-#include "platform/pc_key.h"
 #include "program/exit_question.h"
 #include "programmer/questionnaire.h"
 
 namespace program {
 namespace {
 
-using platform::kAlt;
-using platform::kCtrl;
+using console::kAlt;
+using console::kCtrl;
 
 constexpr std::array<editor::Binding, 22> kTextMode = {{
     {1, 0, 0, &help::main_help},

@@ -10,7 +10,7 @@
 
 namespace programmer {
 void file_name_question(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   OutputSettings& settings = app.state.programmer.output;
   display.set_colours(14, 1);
   for (;;) {

@@ -1,7 +1,7 @@
 // Building each output line from a page row and the answers, and the whole file from the page.
 #include "programmer/formatted_output.h"
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 #include "programmer/number_text.h"
 
 namespace programmer {
@@ -39,15 +39,14 @@ int last_output_row(const OutputSettings& settings, const editor::Grid& grid) {
 }
 
 FormattedOutput format_output(const OutputSettings& settings, const editor::Grid& grid,
-                              const platform::TextFormat& format) {
+                              const os::TextFormat& format) {
   OutputSettings running = settings;
   FormattedOutput out;
   const int last = last_output_row(settings, grid);
   for (int row = 1; row <= last; ++row) {
     const std::string line = output_line(running, grid.row_text(row), static_cast<int16_t>(row));
-    out.bytes +=
-        format.encoding == platform::Encoding::kUtf8 ? platform::cp437_to_utf8(line) : line;
-    out.bytes += platform::line_end_text(format.line_end);
+    out.bytes += format.encoding == os::Encoding::kUtf8 ? console::cp437_to_utf8(line) : line;
+    out.bytes += os::line_end_text(format.line_end);
     running.start_number = static_cast<int16_t>(running.start_number + running.increment);
     running.start_text = number_text(running.start_number);
   }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "editor/grid.h"
-#include "platform/text_format.h"
+#include "os/text_format.h"
 #include "programmer/output_settings.h"
 
 namespace programmer {
@@ -36,6 +36,6 @@ struct FormattedOutput {
 // alike) as their glyphs, byte 0 as a blank. Either way a page cell holding byte 10 or 13 stays
 // a character of its line, never a line end.
 FormattedOutput format_output(const OutputSettings& settings, const editor::Grid& grid,
-                              const platform::TextFormat& format = platform::kCp437CrLf);
+                              const os::TextFormat& format = os::kCp437CrLf);
 
 }  // namespace programmer

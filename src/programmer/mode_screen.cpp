@@ -21,7 +21,7 @@ void write_label(editor::App& app, int row, int col, std::string_view text) {
   window::write_text_line(app.console.display(), line, app.state.window);
 }
 
-void show_failure(editor::App& app, std::string_view what, const platform::FileResult& result) {
+void show_failure(editor::App& app, std::string_view what, const os::FileResult& result) {
   window::show_file_message(app.console, app.services(), std::string(what) + ": " + result.reason,
                             kPromptRow);
 }

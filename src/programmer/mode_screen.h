@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "os/file_io.h"
 
 namespace editor {
 class App;
@@ -25,7 +25,7 @@ void write_label(editor::App& app, int row, int col, std::string_view text);
 
 // "what: reason" on the prompt line of the prompt box, in blinking light red with the bell,
 // for about three seconds.
-void show_failure(editor::App& app, std::string_view what, const platform::FileResult& result);
+void show_failure(editor::App& app, std::string_view what, const os::FileResult& result);
 
 // Grey on black, the page redrawn, and the leave-mode and restore-keys marks set: the main loop
 // puts the editor's keys back as soon as no key is waiting.

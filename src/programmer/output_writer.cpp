@@ -1,8 +1,8 @@
 // Writing the formatted output file and moving the start number on.
 #include "programmer/output_writer.h"
 
+#include "console/cp437.h"
 #include "editor/app.h"
-#include "platform/cp437.h"
 #include "programmer/formatted_output.h"
 #include "programmer/mode_screen.h"
 #include "window/file_message.h"
@@ -15,8 +15,8 @@ void write_formatted_output(editor::App& app) {
   const FormattedOutput output =
       format_output(settings, app.state.editor.screen, app.state.programmer.output_format);
   // The name was typed in code page 437; the file system knows names in UTF-8.
-  const platform::FileResult result =
-      app.services().save_file(platform::cp437_to_utf8(settings.output_file_name), output.bytes);
+  const os::FileResult result =
+      app.services().save_file(console::cp437_to_utf8(settings.output_file_name), output.bytes);
   if (result.ok) {
     settings.start_number = output.start_number;
     settings.start_text = output.start_text;

@@ -48,8 +48,7 @@ int16_t ask_number(editor::App& app, std::string_view question) {
 }
 
 // A failure in the style of the prompt box, below the preset window.
-void show_preset_failure(editor::App& app, std::string_view what,
-                         const platform::FileResult& result) {
+void show_preset_failure(editor::App& app, std::string_view what, const os::FileResult& result) {
   window::draw_prompt_box_rows(app.console, kPromptBoxRow);
   show_failure(app, what, result);
 }
@@ -62,7 +61,7 @@ void show_preset_failure(editor::App& app, std::string_view what,
   std::string description;
   app.console.line_input("", description, kDescriptionWidth);
   const PresetRecord record = preset_from_settings(pi.output, description);
-  const platform::FileResult result =
+  const os::FileResult result =
       save_preset_record(app.services(), pi.presets.path, number, encode_preset(record));
   if (result.ok) {
     pi.presets.descriptions[static_cast<size_t>(number - 1)] = record.description;
@@ -81,7 +80,7 @@ void use(editor::App& app) {
   ProgrammerState& pi = app.state.programmer;
   const int16_t number = ask_number(app, "Use preset Number:");
   std::string file;
-  const platform::FileResult result = read_presets_file(app.services(), pi.presets.path, file);
+  const os::FileResult result = read_presets_file(app.services(), pi.presets.path, file);
   if (!result.ok) {
     // Output with settings other than the chosen ones would be wrong: back to the editor.
     show_preset_failure(app, "Can't read", result);
@@ -93,7 +92,7 @@ void use(editor::App& app) {
 }  // namespace
 
 void preset_screen(editor::App& app) {
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   app.console.keyboard().disable(2);
   display.set_key_label(2, "");
   display.set_colours(7, 0);

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/check.h"
-#include "platform/services.h"
-#include "platform/user_folders.h"
+#include "console/check.h"
+#include "os/services.h"
+#include "os/user_folders.h"
 
 namespace programmer {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kProgramNameBuffer = 80;
 
 // The program's own directory as drive and directory, or false when it is not known.
-bool program_directory(platform::Services& services, std::string& drive, std::string& directory) {
+bool program_directory(os::Services& services, std::string& drive, std::string& directory) {
   std::string buffer(kProgramNameBuffer, ' ');
   int16_t length = 0;
   services.program_file_name(buffer, length);
@@ -54,10 +54,10 @@ std::string presets_path_beside(std::string_view drive, std::string_view directo
 }
 
 std::string config_home(const char* xdg_config_home, const char* home) {
-  return platform::user_folder(xdg_config_home, home, ".config");
+  return os::user_folder(xdg_config_home, home, ".config");
 }
 
-PresetsLocation find_presets_file(platform::Services& services, int16_t dos_major,
+PresetsLocation find_presets_file(os::Services& services, int16_t dos_major,
                                   const std::string& config_home) {
   if (dos_major < 3) return {std::string(kPresetsFileName), {}};
   std::string drive;
@@ -75,7 +75,7 @@ PresetsLocation find_presets_file(platform::Services& services, int16_t dos_majo
   return {folder + '/' + std::string(kPresetsFileName), folder};
 }
 
-std::string locate_presets_file(platform::Services& services, int16_t dos_major,
+std::string locate_presets_file(os::Services& services, int16_t dos_major,
                                 const std::string& config_home) {
   const PresetsLocation location = find_presets_file(services, dos_major, config_home);
   if (!location.folder.empty()) {
@@ -85,10 +85,10 @@ std::string locate_presets_file(platform::Services& services, int16_t dos_major,
   return location.path;
 }
 
-platform::FileResult read_presets_file(platform::Services& services, const std::string& path,
-                                       std::string& bytes) {
+os::FileResult read_presets_file(os::Services& services, const std::string& path,
+                                 std::string& bytes) {
   std::string read;
-  platform::FileResult result = services.read_file_start(path, read, kPresetsFileLength);
+  os::FileResult result = services.read_file_start(path, read, kPresetsFileLength);
   if (!result.ok && result.error == ENOENT) {
     read.clear();
     result = {};
@@ -99,13 +99,13 @@ platform::FileResult read_presets_file(platform::Services& services, const std::
   return result;
 }
 
-platform::FileResult create_presets_file(platform::Services& services, const std::string& path) {
+os::FileResult create_presets_file(os::Services& services, const std::string& path) {
   if (services.name_taken(path)) return {};
   return services.save_file(path, std::string(kPresetsFileLength, '\0'));
 }
 
-platform::FileResult save_preset_record(platform::Services& services, const std::string& path,
-                                        int number, std::string_view record) {
+os::FileResult save_preset_record(os::Services& services, const std::string& path, int number,
+                                  std::string_view record) {
   VISTREL_CHECK(number >= 1 && number <= static_cast<int>(kPresetCount));
   return services.update_file_start(path, kPresetsFileLength, [&](std::string& records) {
     records.resize(kPresetsFileLength, '\0');

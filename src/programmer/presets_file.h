@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "os/file_io.h"
 #include "programmer/preset_record.h"
 #include "programmer/programmer_state.h"
 
-namespace platform {
+namespace os {
 class Services;
 }
 
@@ -33,7 +33,7 @@ std::string config_home(const char* xdg_config_home, const char* home);
 // From version 3 on it lies beside the program when it is already there or the program's
 // directory can be written to; otherwise it is config_home/vistrel/PRESETS.VR, whose directory
 // is created. Without a config home the current directory is used.
-std::string locate_presets_file(platform::Services& services, int16_t dos_major,
+std::string locate_presets_file(os::Services& services, int16_t dos_major,
                                 const std::string& config_home);
 
 // The path locate_presets_file decides on, and the folder it would make for it (empty when it
@@ -42,23 +42,23 @@ struct PresetsLocation {
   std::string path;
   std::string folder;
 };
-PresetsLocation find_presets_file(platform::Services& services, int16_t dos_major,
+PresetsLocation find_presets_file(os::Services& services, int16_t dos_major,
                                   const std::string& config_home);
 
 // The ten records into bytes, 1770 of them: bytes a short or missing file lacks read as zeros,
 // and nothing past them is read. Fails only when a file that is there cannot be read.
-platform::FileResult read_presets_file(platform::Services& services, const std::string& path,
-                                       std::string& bytes);
+os::FileResult read_presets_file(os::Services& services, const std::string& path,
+                                 std::string& bytes);
 
 // The file as ten records of zero bytes, when nothing stands under its name yet; a file that
 // is there is never rewritten.
-platform::FileResult create_presets_file(platform::Services& services, const std::string& path);
+os::FileResult create_presets_file(os::Services& services, const std::string& path);
 
 // Stores record number (1 to 10) safely, under a lock on the file, so that another program
 // saving a preset at the same moment keeps its record too: the other records and any bytes past
 // the tenth stay as they were. Nothing is written when the file cannot be read.
-platform::FileResult save_preset_record(platform::Services& services, const std::string& path,
-                                        int number, std::string_view record);
+os::FileResult save_preset_record(os::Services& services, const std::string& path, int number,
+                                  std::string_view record);
 
 // Record number (1 to 10) out of the file's bytes.
 std::string_view preset_bytes(std::string_view file, int number);

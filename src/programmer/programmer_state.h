@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "platform/text_format.h"
+#include "os/text_format.h"
 #include "programmer/output_settings.h"
-#include "programmer/preset_record.h"
+#include "programmer/preset_layout.h"
 
 namespace programmer {
 
@@ -21,7 +21,7 @@ struct ProgrammerState {
   OutputSettings output;
   PresetsFile presets;
   // How the output file is written: code page 437 with CR LF, or UTF-8 with LF (--utf8).
-  platform::TextFormat output_format = platform::kCp437CrLf;
+  os::TextFormat output_format = os::kCp437CrLf;
   bool mode_open = false;  // the mode's own keys act only while it runs
 };
 

@@ -68,7 +68,7 @@ void open_mode(editor::App& app) {
   settings.active_area_only = 0;
   settings.right_trim = 0;
   settings.offset = 0;
-  platform::Display& display = app.console.display();
+  console::Display& display = app.console.display();
   window::draw_panel(display, app.state.window, {2, 4, 20, 79, 2, "Programmer's Interface"});
   display.set_colours(14, 1);
   display.locate(3, 5, true, 7, 7);
@@ -91,7 +91,7 @@ bool ask_yes_no(editor::App& app, int row, std::string_view label, int answer_co
 
 void ask_questions(editor::App& app) {
   OutputSettings& settings = app.state.programmer.output;
-  platform::Console& console = app.console;
+  console::Console& console = app.console;
   if (ask_yes_no(app, 5, "Number Lines (y/n):", 24)) {
     settings.number_lines = 1;
     ask_at(app, 5, 30, "Start Number:", 43);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/services.h"
+#include "console/console.h"
+#include "os/services.h"
 
 namespace window {
 namespace {
@@ -19,8 +19,8 @@ double nearest_second(double seconds) {
 
 }  // namespace
 
-void show_status_word(platform::Console& console, int row, std::string_view word) {
-  platform::Display& display = console.display();
+void show_status_word(console::Console& console, int row, std::string_view word) {
+  console::Display& display = console.display();
   display.set_colours(12, 0);
   display.locate(row, 31, false);
   display.write_text(word);
@@ -28,9 +28,9 @@ void show_status_word(platform::Console& console, int row, std::string_view word
   console.source().present(display);
 }
 
-void show_file_message(platform::Console& console, platform::Services& services,
-                       std::string_view message, int row) {
-  platform::Display& display = console.display();
+void show_file_message(console::Console& console, os::Services& services, std::string_view message,
+                       int row) {
+  console::Display& display = console.display();
   std::string text(message.substr(0, kMessageWidth));
   if (text.size() >= kShortestPaddedMessage) text.resize(kMessageWidth, ' ');
   display.set_colours(28, 0);
@@ -43,7 +43,7 @@ void show_file_message(platform::Console& console, platform::Services& services,
   display.set_colours(7, 0);
 }
 
-void pause_three_seconds(platform::Services& services) {
+void pause_three_seconds(os::Services& services) {
   const double start = services.seconds_since_midnight();
   const double target = nearest_second(start) + 3;
   double offset = 0;

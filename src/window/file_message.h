@@ -4,10 +4,12 @@
 
 #include <string_view>
 
-namespace platform {
+namespace console {
 class Console;
+}
+namespace os {
 class Services;
-}  // namespace platform
+}  // namespace os
 
 namespace window {
 
@@ -17,16 +19,16 @@ inline constexpr size_t kMessageWidth = 27;
 // Writes the word in light red at (row, 31) with the cursor hidden, then grey on black again,
 // and shows the display on the terminal: the file work that follows keeps the program from
 // going idle, and the word is to be seen while it runs.
-void show_status_word(platform::Console& console, int row, std::string_view word);
+void show_status_word(console::Console& console, int row, std::string_view word);
 
 // Shows the message (cut to the box) on the prompt line at (row, 31) in blinking light red with
 // the bell, draws the terminal so it is seen, and pauses about three seconds on the services'
 // clock. A message longer than "Non-Existant File" is padded to cover what the line held.
-void show_file_message(platform::Console& console, platform::Services& services,
-                       std::string_view message, int row = 22);
+void show_file_message(console::Console& console, os::Services& services, std::string_view message,
+                       int row = 22);
 
 // Waits until the clock has passed its reading, rounded, plus three seconds; also across
 // midnight. Sleeps between readings.
-void pause_three_seconds(platform::Services& services);
+void pause_three_seconds(os::Services& services);
 
 }  // namespace window

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 #include "window/pop_up_window.h"
 #include "window/text_line.h"
 #include "window/video.h"
@@ -17,7 +17,7 @@ constexpr int16_t kBlue = 1;
 
 }  // namespace
 
-void draw_panel(platform::Display& display, WindowSettings& settings, const PageWindow& w) {
+void draw_panel(console::Display& display, WindowSettings& settings, const PageWindow& w) {
   settings.foreground = kYellow;
   settings.background = kBlue;
   settings.top_row = w.top_row;
@@ -32,7 +32,7 @@ void draw_panel(platform::Display& display, WindowSettings& settings, const Page
   draw_window(display, settings);
 }
 
-void draw_page(platform::Display& display, WindowSettings& settings, TextLineSettings& line,
+void draw_page(console::Display& display, WindowSettings& settings, TextLineSettings& line,
                const Page& page) {
   settings.foreground = kYellow;
   settings.background = kBlue;
@@ -41,7 +41,7 @@ void draw_page(platform::Display& display, WindowSettings& settings, TextLineSet
   for (const PageLine& l : page.lines) {
     line.text_row = l.row;
     line.text_col = l.col;
-    line.text_line = platform::utf8_to_cp437(l.text);
+    line.text_line = console::utf8_to_cp437(l.text);
     write_text_line(display, line, settings);
   }
 }

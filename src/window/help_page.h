@@ -9,7 +9,7 @@
 #include "window/text_line.h"
 #include "window/window_settings.h"
 
-namespace platform {
+namespace console {
 class Display;
 }
 
@@ -40,12 +40,12 @@ struct Page {
 
 // Draws the window of a page or screen in yellow 14 on blue 1, exploding, without shadow, its
 // title in yellow: sets the window settings from w, then draws.
-void draw_panel(platform::Display& display, WindowSettings& settings, const PageWindow& w);
+void draw_panel(console::Display& display, WindowSettings& settings, const PageWindow& w);
 
 // Draws a page in yellow 14 on blue 1: sets the window colours and the text attribute, draws the
 // window, exploding, without shadow, its title in yellow, then writes the lines top to bottom.
 // The console's own colours and cursor position are left alone.
-void draw_page(platform::Display& display, WindowSettings& settings, TextLineSettings& line,
+void draw_page(console::Display& display, WindowSettings& settings, TextLineSettings& line,
                const Page& page);
 
 }  // namespace window

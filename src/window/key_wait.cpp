@@ -3,14 +3,14 @@
 
 #include <string_view>
 
-#include "platform/console.h"
+#include "console/console.h"
 
 namespace window {
 namespace {
 
 // Places the cursor, writes the message in the current colours (the cursor stays after its
 // last character), then waits.
-void wait_with_message(platform::Console& console, int row, int col, std::string_view message,
+void wait_with_message(console::Console& console, int row, int col, std::string_view message,
                        const std::function<void()>& redraw = {}) {
   auto show_message = [&console, row, col, message] {
     console.display().locate(row, col);
@@ -29,13 +29,13 @@ void wait_with_message(platform::Console& console, int row, int col, std::string
 
 }  // namespace
 
-void console_key_read(platform::Console& console, int16_t& code, int16_t& count) {
-  const platform::KeyRead key = console.console_key_read();
+void console_key_read(console::Console& console, int16_t& code, int16_t& count) {
+  const console::KeyRead key = console.console_key_read();
   code = static_cast<int16_t>(key.code);
   count = static_cast<int16_t>(key.count);
 }
 
-std::string wait_for_key(platform::Console& console, const std::function<void()>& after_handlers) {
+std::string wait_for_key(console::Console& console, const std::function<void()>& after_handlers) {
   for (;;) {
     const bool handlers_due = console.keyboard().any_pending();
     console.run_pending();
@@ -46,19 +46,19 @@ std::string wait_for_key(platform::Console& console, const std::function<void()>
   }
 }
 
-void key_wait(platform::Console& console, const std::function<void()>& after_handlers) {
+void key_wait(console::Console& console, const std::function<void()>& after_handlers) {
   wait_for_key(console, after_handlers);
 }
 
-void wait_to_return(platform::Console& console) {
+void wait_to_return(console::Console& console) {
   wait_with_message(console, 24, 19, "Press any key to return to Vistrel");
 }
 
-void wait_to_return(platform::Console& console, const std::function<void()>& redraw) {
+void wait_to_return(console::Console& console, const std::function<void()>& redraw) {
   wait_with_message(console, 24, 19, "Press any key to return to Vistrel", redraw);
 }
 
-void wait_for_next_page(platform::Console& console) {
+void wait_for_next_page(console::Console& console) {
   wait_with_message(console, 24, 27, "Press any key for next page");
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace console {
 class Console;
 }
 
@@ -15,28 +15,28 @@ namespace window {
 // One look at the keyboard that never waits. Count 0: no key (code 0); count 1: an ordinary
 // key, code is its character; count 2: an extended key, code is its extended code. Both bytes
 // of an extended key are taken, so nothing of it is left for the next reader.
-void console_key_read(platform::Console& console, int16_t& code, int16_t& count);
+void console_key_read(console::Console& console, int16_t& code, int16_t& count);
 
 // Waits for a key and returns it as a read gives it: one character, or 0 and an extended code.
 // Every pass is a poll point that takes no key of its own: the read is the
 // pass's only look at the keyboard, so a key pressed after the one returned stays for the next
 // reader. A key of an enabled trapped slot runs its handler there instead of being returned;
 // after_handlers, when given, runs each time handlers have run.
-std::string wait_for_key(platform::Console& console,
+std::string wait_for_key(console::Console& console,
                          const std::function<void()>& after_handlers = {});
 
 // Waits until a key is read and throws it away. Every pass is a poll point: a key of an enabled
 // trapped slot does not end the wait, its handler runs instead. There is no time-out.
 // after_handlers, when given, runs each time handlers have run, so a screen whose waits leave
 // some slots on can draw itself again over what their handlers wrote.
-void key_wait(platform::Console& console, const std::function<void()>& after_handlers = {});
+void key_wait(console::Console& console, const std::function<void()>& after_handlers = {});
 
 // "Press any key to return to Vistrel" at row 24, column 19, then Key wait.
-void wait_to_return(platform::Console& console);
+void wait_to_return(console::Console& console);
 // The same, for a screen that redraw draws again, with the message after it, whenever handlers
 // ran during the wait.
-void wait_to_return(platform::Console& console, const std::function<void()>& redraw);
+void wait_to_return(console::Console& console, const std::function<void()>& redraw);
 // "Press any key for next page" at row 24, column 27, then Key wait.
-void wait_for_next_page(platform::Console& console);
+void wait_for_next_page(console::Console& console);
 
 }  // namespace window

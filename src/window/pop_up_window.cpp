@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/display.h"
+#include "console/display.h"
 #include "window/explode.h"
 #include "window/video.h"
 
@@ -30,12 +30,12 @@ constexpr uint8_t kShadowCharacter = 176;
 
 // Writes the part of a line that lies on the display; cells off its edges are dropped rather
 // than wrapped, so a frame on row 0 or column 81 simply does not appear.
-void write_clipped(platform::Display& display, const std::string& line, int row, int col,
+void write_clipped(console::Display& display, const std::string& line, int row, int col,
                    int16_t attribute, const WindowSettings& settings) {
-  if (row < 1 || row > platform::kDisplayRows) return;
+  if (row < 1 || row > console::kDisplayRows) return;
   int first = 0;
   if (col < 1) first = 1 - col;
-  const int last = std::min(static_cast<int>(line.size()), platform::kDisplayCols - col + 1);
+  const int last = std::min(static_cast<int>(line.size()), console::kDisplayCols - col + 1);
   if (first >= last) return;
   direct_text_write(
       display,
@@ -44,12 +44,12 @@ void write_clipped(platform::Display& display, const std::string& line, int row,
       settings.display_page, settings.fast);
 }
 
-void fill_clipped(platform::Display& display, int top, int left, int bottom, int right,
+void fill_clipped(console::Display& display, int top, int left, int bottom, int right,
                   int16_t attribute, const WindowSettings& settings) {
   top = std::max(top, 1);
   left = std::max(left, 1);
-  bottom = std::min(bottom, platform::kDisplayRows);
-  right = std::min(right, platform::kDisplayCols);
+  bottom = std::min(bottom, console::kDisplayRows);
+  right = std::min(right, console::kDisplayCols);
   if (top > bottom || left > right) return;
   rectangle_attribute_fill(display, static_cast<int16_t>(top), static_cast<int16_t>(left),
                            static_cast<int16_t>(bottom), static_cast<int16_t>(right), attribute,
@@ -58,7 +58,7 @@ void fill_clipped(platform::Display& display, int top, int left, int bottom, int
 
 // The outline moved one row down and two columns left: a strip two columns wide left of the
 // frame and one row high below it.
-void draw_shadow(platform::Display& display, const Interior& at, const WindowSettings& settings) {
+void draw_shadow(console::Display& display, const Interior& at, const WindowSettings& settings) {
   const int width = at.right - at.left + 1;
   if (settings.shadow == kBlackShadow || settings.shadow == kDarkShadow) {
     const int16_t attribute =
@@ -79,7 +79,7 @@ void draw_shadow(platform::Display& display, const Interior& at, const WindowSet
 
 // Draws the window once at the size of the given corners. Sets title_in_colour once a title
 // fits; it stays set for the rest of the call.
-void draw_step(platform::Display& display, const Interior& at, const WindowSettings& settings,
+void draw_step(console::Display& display, const Interior& at, const WindowSettings& settings,
                bool& title_in_colour) {
   const int width = at.right - at.left + 1;
   const Frame& f = kFrames[static_cast<size_t>(settings.frame_type)];
@@ -113,7 +113,7 @@ void draw_step(platform::Display& display, const Interior& at, const WindowSetti
 
 }  // namespace
 
-void draw_window(platform::Display& display, WindowSettings& settings) {
+void draw_window(console::Display& display, WindowSettings& settings) {
   display.locate({}, {}, false);
   bool title_in_colour = false;
   if (settings.frame_type < 0 || settings.frame_type > kLastFrameType) settings.frame_type = 0;

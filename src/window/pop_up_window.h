@@ -4,7 +4,7 @@
 
 #include "window/window_settings.h"
 
-namespace platform {
+namespace console {
 class Display;
 }
 
@@ -16,6 +16,6 @@ namespace window {
 // outside the 25 x 80 display are not written. Afterwards the title is empty, shadow and
 // explode are 0, and a frame type out of range is stored back as 0. The module has no poll
 // points: trapped keys pressed meanwhile stay pending until it returns.
-void draw_window(platform::Display& display, WindowSettings& settings);
+void draw_window(console::Display& display, WindowSettings& settings);
 
 }  // namespace window

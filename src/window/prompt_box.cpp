@@ -3,22 +3,22 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "console/console.h"
 
 namespace window {
 
-void draw_prompt_box(platform::Console& console, int top_row) {
+void draw_prompt_box(console::Console& console, int top_row) {
   draw_prompt_box_rows(console, top_row);
   console.display().locate(top_row + 1, 31, true, 6, 7);
 }
 
-void draw_prompt_box_rows(platform::Console& console, int top_row) {
+void draw_prompt_box_rows(console::Console& console, int top_row) {
   console.display().set_colours(14, 1);
   write_prompt_box_rows(console, top_row);
 }
 
-void write_prompt_box_rows(platform::Console& console, int top_row) {
-  platform::Display& display = console.display();
+void write_prompt_box_rows(console::Console& console, int top_row) {
+  console::Display& display = console.display();
   const std::string rule(27, static_cast<char>(196));
   const std::string rows[3] = {
       static_cast<char>(218) + rule + static_cast<char>(191),

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace console {
 class Console;
 }
 
@@ -14,10 +14,10 @@ inline constexpr size_t kLongestTypedName = 12;
 
 // Draws the box in yellow on blue from top_row and leaves the underline cursor inside it at
 // (top_row + 1, 31), with the colours still yellow on blue for the caller's prompt.
-void draw_prompt_box(platform::Console& console, int top_row);
+void draw_prompt_box(console::Console& console, int top_row);
 // Only the three rows of the box, in yellow on blue; the cursor is not placed.
-void draw_prompt_box_rows(platform::Console& console, int top_row);
+void draw_prompt_box_rows(console::Console& console, int top_row);
 // The three rows in the colours in force, each written as a line from column 30.
-void write_prompt_box_rows(platform::Console& console, int top_row);
+void write_prompt_box_rows(console::Console& console, int top_row);
 
 }  // namespace window

@@ -5,7 +5,7 @@
 
 namespace window {
 
-void write_text_line(platform::Display& display, const TextLineSettings& line,
+void write_text_line(console::Display& display, const TextLineSettings& line,
                      const WindowSettings& window) {
   direct_text_write(display, line.text_line, line.text_row, line.text_col, line.text_attribute,
                     window.display_page, window.fast);

@@ -6,7 +6,7 @@
 
 #include "window/window_settings.h"
 
-namespace platform {
+namespace console {
 class Display;
 }
 
@@ -24,7 +24,7 @@ struct TextLineSettings {
 // Writes the text line at (text row, text column) with the text attribute, on the display page
 // and with the fast flag of the window settings. Cursor and current colours stay; an empty line
 // writes nothing.
-void write_text_line(platform::Display& display, const TextLineSettings& line,
+void write_text_line(console::Display& display, const TextLineSettings& line,
                      const WindowSettings& window);
 
 }  // namespace window

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "console/display.h"
 
 namespace test_support {
 
 // One display row as UTF-8 text, each cell as its glyph.
-std::string dump_row(const platform::Display& display, int row);
+std::string dump_row(const console::Display& display, int row);
 
 }  // namespace test_support

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "os/file_system.h"
 
 namespace test_support {
 
-class FailingFileSystem : public platform::FileSystem {
+class FailingFileSystem : public os::FileSystem {
  public:
   // The call of that kind after `after` more of them have gone through fails with error: once,
   // or every time from then on.
@@ -51,7 +51,7 @@ class FailingFileSystem : public platform::FileSystem {
   // Counts the call and tells whether it fails; errno is set when it does.
   bool fails(Call call);
 
-  platform::PosixFileSystem real_;
+  os::PosixFileSystem real_;
   std::vector<Fault> faults_;
   std::array<int, static_cast<size_t>(Call::kSeek) + 1> counts_{};
 };

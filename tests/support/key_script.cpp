@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 namespace test_support {
 
-using namespace platform;
+using namespace console;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_source.h"
+#include "console/key_source.h"
 
 namespace test_support {
 
@@ -17,12 +17,12 @@ namespace test_support {
 // S- for Ctrl, Alt and Shift (<C-Home>, <A-R>, <C-w>, <A-1>); <lt> is a '<'. <CapsOn>,
 // <CapsOff>, <NumOn> and <NumOff> set the lock bits carried by the keys that follow.
 // Throws std::invalid_argument on an unknown name. (<Wait> belongs to ScriptKeySource.)
-std::deque<platform::PcKey> parse_key_script(std::string_view script);
+std::deque<console::PcKey> parse_key_script(std::string_view script);
 
 // Plays a script. <Wait> in a script is a person pausing: one look at the keyboard finds no key
 // there, as when the program catches up with the typing. <Paste>text</Paste> is a bracketed
 // paste of the text, taken literally (line ends and all): the paste key, with its text.
-class ScriptKeySource : public platform::KeySource {
+class ScriptKeySource : public console::KeySource {
  public:
   ScriptKeySource() = default;
   explicit ScriptKeySource(std::string_view script) { add(script); }
@@ -30,13 +30,13 @@ class ScriptKeySource : public platform::KeySource {
   void add(std::string_view script);
   bool empty() const { return keys_.empty(); }
 
-  std::optional<platform::PcKey> next_key() override;
-  void wait_idle(const platform::Display& display) override;
+  std::optional<console::PcKey> next_key() override;
+  void wait_idle(const console::Display& display) override;
   // What a terminal would show: the display as it was last presented outside the idle wait,
   // and how often the program asked for a whole repaint.
-  void present(const platform::Display& display) override { presented_ = display; }
+  void present(const console::Display& display) override { presented_ = display; }
   void repaint() override { ++repaints_; }
-  const std::optional<platform::Display>& presented() const { return presented_; }
+  const std::optional<console::Display>& presented() const { return presented_; }
   int repaints() const { return repaints_; }
   std::optional<std::string> take_paste() override;
   void copy_to_clipboard(std::string_view text) override { clipboard.emplace_back(text); }
@@ -47,10 +47,10 @@ class ScriptKeySource : public platform::KeySource {
  private:
   void add_keys(std::string_view script);
 
-  std::deque<std::optional<platform::PcKey>> keys_;  // nullopt: a pause
-  std::optional<platform::Display> presented_;
+  std::deque<std::optional<console::PcKey>> keys_;  // nullopt: a pause
+  std::optional<console::Display> presented_;
   int repaints_ = 0;
-  std::deque<std::string> pastes_;                   // the texts of the paste keys in keys_
+  std::deque<std::string> pastes_;  // the texts of the paste keys in keys_
   std::optional<std::string> handed_paste_;
 };
 

@@ -1,0 +1,164 @@
+// The display memory's writes: text with the PC's wrap and scroll rules, direct writes, fills
+// and the soft-key line.
+#include "console/display.h"
+
+#include <algorithm>
+
+namespace console {
+
+uint8_t attribute_of(int foreground, int background) {
+  int attr = (background & 15) * 16 + (foreground & 15);
+  if (foreground & 16) attr += 128;
+  return static_cast<uint8_t>(attr & 0xFF);
+}
+
+Display::Display() {
+  cursor_.start = 6, cursor_.stop = 7;
+}
+
+const Cell& Display::cell(int row, int col) const {
+  static constexpr Cell kOutside{};
+  if (row < 1 || row > kDisplayRows || col < 1 || col > kDisplayCols) return kOutside;
+  return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
+}
+
+void Display::fill_rows(int first_row, int last_row, Cell cell) {
+  for (int r = first_row; r <= last_row; ++r) {
+    for (int c = 1; c <= kDisplayCols; ++c) store(r, c, cell);
+  }
+}
+
+void Display::clear() {
+  fill_rows(1, kDisplayRows - 1, Cell{32, current_attribute()});
+  cursor_.row = 1;
+  cursor_.col = 1;
+  wrap_pending_ = false;
+}
+
+void Display::locate(std::optional<int> row, std::optional<int> col, std::optional<bool> visible,
+                     std::optional<int> start, std::optional<int> stop) {
+  if (row) cursor_.row = std::clamp(*row, 1, kDisplayRows);
+  if (col) cursor_.col = std::clamp(*col, 1, kDisplayCols);
+  if (row || col) wrap_pending_ = false;
+  if (visible) cursor_.visible = *visible;
+  if (start) cursor_.start = *start;
+  if (stop) cursor_.stop = *stop;
+}
+
+void Display::set_colours(int foreground, int background) {
+  foreground_ = foreground;
+  background_ = background;
+}
+
+void Display::scroll_page() {
+  delete_row(1);
+}
+
+void Display::insert_row(int row) {
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows - 1);
+  const auto begin = cells_.begin();
+  const auto page_end = begin + (kDisplayRows - 1) * kDisplayCols;
+  const auto at_row = begin + (row - 1) * kDisplayCols;
+  std::copy_backward(at_row, page_end - kDisplayCols, page_end);
+  std::fill(at_row, at_row + kDisplayCols, Cell{32, current_attribute()});
+  changes_.move(RowMove{row, 1, true});
+}
+
+void Display::delete_row(int row) {
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows - 1);
+  const auto begin = cells_.begin();
+  const auto page_end = begin + (kDisplayRows - 1) * kDisplayCols;
+  const auto at_row = begin + (row - 1) * kDisplayCols;
+  std::copy(at_row + kDisplayCols, page_end, at_row);
+  std::fill(page_end - kDisplayCols, page_end, Cell{32, current_attribute()});
+  changes_.move(RowMove{row, 1, false});
+}
+
+void Display::line_feed() {
+  cursor_.col = 1;
+  wrap_pending_ = false;
+  if (cursor_.row >= kDisplayRows - 1) {
+    if (cursor_.row == kDisplayRows - 1) scroll_page();
+  } else {
+    ++cursor_.row;
+  }
+}
+
+void Display::put_char(uint8_t ch) {
+  if (ch == 7) {
+    ring_bell();
+    return;
+  }
+  if (wrap_pending_) line_feed();
+  store(cursor_.row, cursor_.col, Cell{ch, current_attribute()});
+  if (cursor_.col == kDisplayCols) {
+    wrap_pending_ = true;
+  } else {
+    ++cursor_.col;
+  }
+}
+
+void Display::write_text(std::string_view text) {
+  for (char c : text) put_char(static_cast<uint8_t>(c));
+}
+
+void Display::write_line(std::string_view text) {
+  write_text(text);
+  line_feed();
+}
+
+void Display::direct_write(std::string_view text, int row, int col, uint8_t attr) {
+  if (col < 1) return;
+  int index = (row - 1) * kDisplayCols + (col - 1);
+  for (char c : text) {
+    if (index >= 0 && index < kDisplayRows * kDisplayCols) {
+      store(index / kDisplayCols + 1, index % kDisplayCols + 1,
+            Cell{static_cast<uint8_t>(c), attr});
+    }
+    ++index;
+  }
+}
+
+void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
+  for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
+    for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) {
+      store(r, c, Cell{at(r, c).ch, attr});
+    }
+  }
+}
+
+void Display::reset_text_mode() {
+  wrap_pending_ = false;
+}
+
+void Display::set_key_label(int key, std::string_view label) {
+  if (key < 1 || key > 10) return;
+  labels_[static_cast<size_t>(key - 1)] = std::string(label);
+  if (labels_shown_) draw_key_labels();
+}
+
+void Display::show_key_labels() {
+  labels_shown_ = true;
+  draw_key_labels();
+}
+
+void Display::hide_key_labels() {
+  labels_shown_ = false;
+  fill_rows(kSoftKeyRow, kSoftKeyRow, Cell{});
+}
+
+void Display::draw_key_labels() {
+  int col = 1;
+  for (int key = 1; key <= 10; ++key) {
+    std::string number = std::to_string(key);
+    size_t width = 7 - number.size();
+    std::string label = labels_[static_cast<size_t>(key - 1)].substr(0, width);
+    label.resize(width, ' ');
+    for (char c : number)
+      store(kSoftKeyRow, col++, Cell{static_cast<uint8_t>(c), kNormalAttribute});
+    for (char c : label) store(kSoftKeyRow, col++, Cell{static_cast<uint8_t>(c), kReverseVideo});
+    store(kSoftKeyRow, col++, Cell{32, kNormalAttribute});
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,100 @@
+// Trapped-key matching and the keyboard queue.
+#include "console/keyboard.h"
+
+namespace console {
+namespace {
+
+// Scan codes of the keys behind slots 1 to 14: F1 to F10, Up, Left, Right, Down.
+constexpr std::array<uint8_t, 14> kFixedSlotScan = {59, 60, 61, 62, 63, 64, 65,
+                                                    66, 67, 68, 72, 75, 77, 80};
+
+}  // namespace
+
+void Keyboard::define_key(int slot, uint8_t shift, uint8_t scan) {
+  Slot& s = at(slot);
+  s.shift = shift;
+  s.scan = scan;
+}
+
+int Keyboard::match(const PcKey& key) const {
+  if (key.extended()) {
+    for (int i = 1; i < kFirstUserSlot; ++i) {
+      if (slot(i).enabled && kFixedSlotScan[static_cast<size_t>(i - 1)] == key.scan) return i;
+    }
+  }
+  for (int i = kFirstUserSlot; i <= kSlotCount; ++i) {
+    const Slot& s = slot(i);
+    if (s.enabled && s.scan != 0 && s.scan == key.scan && s.shift == key.shift) return i;
+  }
+  return 0;
+}
+
+bool Keyboard::take_one(bool even_if_pending) {
+  if (!even_if_pending && any_pending()) return false;
+  std::optional<PcKey> key = source_->next_key();
+  if (!key) return false;
+  if (int s = match(*key); s != 0) {
+    at(s).pending = true;
+    pending_slots_ |= 1u << (s - 1);
+    return true;
+  }
+  if (*key == kPasteKey) paste_texts_.push_back(source_->take_paste().value_or(""));
+  queue_.push_back(key->ch);
+  if (key->extended()) queue_.push_back(key->code);
+  return true;
+}
+
+void Keyboard::run_pending() {
+  for (int i = 1; pending_slots_ != 0 && i <= kSlotCount; ++i) {
+    Slot& s = at(i);
+    if (!s.pending) continue;
+    s.pending = false;
+    pending_slots_ &= ~(1u << (i - 1));
+    if (s.enabled && s.handler) {
+      Handler handler = s.handler;  // the handler may rebind its own slot
+      handler();
+    }
+  }
+}
+
+std::string Keyboard::pop_key() {
+  if (queue_.empty()) return {};
+  uint8_t first = queue_.front();
+  queue_.pop_front();
+  if (first != 0) return std::string(1, static_cast<char>(first));
+  std::string text(1, '\0');
+  if (!queue_.empty()) {
+    text += static_cast<char>(queue_.front());
+    queue_.pop_front();
+  }
+  if (text.size() == 2 && static_cast<uint8_t>(text[1]) == kPasteCode && !paste_texts_.empty()) {
+    read_paste_ = std::move(paste_texts_.front());
+    paste_texts_.pop_front();
+  }
+  return text;
+}
+
+std::optional<std::string> Keyboard::take_paste() {
+  std::optional<std::string> text = std::move(read_paste_);
+  read_paste_.reset();
+  return text;
+}
+
+std::string Keyboard::read_key() {
+  take_one();
+  return pop_key();
+}
+
+std::string Keyboard::read_key_for_input() {
+  take_one(true);
+  return pop_key();
+}
+
+KeyRead Keyboard::console_key_read() {
+  std::string key = read_key();
+  if (key.empty()) return {};
+  if (key.size() == 1) return {static_cast<uint8_t>(key[0]), 1};
+  return {static_cast<uint8_t>(key[1]), 2};
+}
+
+}  // namespace console

@@ -1,0 +1,19 @@
+// The user's own folders for settings and state, by the XDG base directory rule.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace os {
+
+// The value of an XDG variable ($XDG_CONFIG_HOME, $XDG_STATE_HOME) when it is an absolute path,
+// else $HOME followed by the folder the rule gives under it (".config", ".local/state"); empty
+// when neither is known.
+inline std::string user_folder(const char* xdg_value, const char* home,
+                               std::string_view under_home) {
+  if (xdg_value != nullptr && xdg_value[0] == '/') return xdg_value;
+  if (home != nullptr && home[0] != '\0') return std::string(home) + '/' + std::string(under_home);
+  return {};
+}
+
+}  // namespace os

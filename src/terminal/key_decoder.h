@@ -1,0 +1,73 @@
+// Turns the bytes a terminal sends for key presses into PC keys; pure, no I/O.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/pc_key.h"
+
+namespace terminal {
+
+// Knows the xterm and VT220 sequences with their modifier parameter, the SS3 forms, the rxvt and
+// Linux-console function keys, CSI u, ESC-prefixed Alt and UTF-8 text (mapped to code page 437).
+// Bytes may arrive in any pieces: an incomplete sequence at the end of one feed is kept and
+// finished by the next. Sequences it does not know are swallowed whole, never typed as text.
+class KeyDecoder {
+ public:
+  KeyDecoder() { pending_.reserve(kMaxRead + kMaxSequence); }
+
+  // Terminals with ten function keys in mind (rxvt, the Linux console, VT220 keyboards) send
+  // Shift+F1 to Shift+F10 as F11 to F20; from F13 on those codes are no key of their own and
+  // always read as the shifted keys, but F11 and F12 are F11 and F12 elsewhere. With this set,
+  // F11 and F12 read as Shift+F1 and Shift+F2, so every shifted F-key acts as its F-key.
+  void set_shifted_keys_from_f11(bool on) { shifted_keys_from_f11_ = on; }
+
+  // Decodes every complete key in the bytes held so far plus bytes, appending them to keys.
+  // Nothing is allocated while keys has room, bytes are no longer than kMaxRead and no paste
+  // is under way.
+  void feed(std::string_view bytes, std::vector<console::PcKey>& keys);
+  // True while the bytes held end in an incomplete sequence (a lone Esc included), or a paste
+  // has begun and not ended.
+  bool has_partial() const { return !pending_.empty() || in_paste_; }
+  // Called when no further byte came in time: a lone Esc becomes the Esc key, Esc and one
+  // introducer become Alt and that character, and any other incomplete sequence is dropped. A
+  // paste whose end has not come is typed: what came of it is decoded as keys, as it would be
+  // from a terminal without bracketed paste, so nothing of it is lost.
+  void flush(std::vector<console::PcKey>& keys);
+
+  // The same, returning the keys.
+  std::vector<console::PcKey> feed(std::string_view bytes);
+  std::vector<console::PcKey> flush();
+
+  // Bracketed paste (mode 2004): the bytes between ESC [ 200 ~ and ESC [ 201 ~ are a text, not
+  // keys. Once it has ended, kPasteKey stands where it ended among the keys, and take_paste()
+  // gives the texts in the same order.
+  std::optional<std::string> take_paste();
+  bool in_paste() const { return in_paste_; }
+  // Bytes of one paste that are kept; the rest of a longer one is dropped.
+  static constexpr size_t kMaxPaste = 64 * 1024;
+
+  // Longest sequence kept whole; a longer one is no key a terminal sends and is dropped, the
+  // bytes still to come of it included.
+  static constexpr size_t kMaxSequence = 64;
+  // The most bytes a terminal read hands over at once.
+  static constexpr size_t kMaxRead = 4096;
+
+ private:
+  // Decodes from the start of s, appending keys; returns how many bytes were used.
+  size_t decode(std::string_view s, bool final, std::vector<console::PcKey>& keys);
+  size_t take_paste_bytes(std::string_view s, std::vector<console::PcKey>& keys);
+  void end_paste(std::vector<console::PcKey>& keys);
+
+  std::string pending_;
+  bool dropping_ = false;  // inside the rest of an over-long sequence
+  bool shifted_keys_from_f11_ = false;
+  bool in_paste_ = false;
+  std::string paste_;               // the paste begun so far
+  std::deque<std::string> pastes_;  // ended pastes not yet taken
+};
+
+}  // namespace terminal

@@ -1,0 +1,16 @@
+// The terminal the program runs on, as its environment describes it: TERM, TMUX and the locale.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "terminal/terminal_caps.h"
+
+namespace terminal {
+
+// The capabilities of the terminal TERM names, inside tmux or not, in the locale's character
+// set; or nothing, with the reason in problem, for a terminal the program cannot run on: TERM
+// unset or empty, a type terminfo does not know, or one without cursor addressing.
+std::optional<TerminalCaps> caps_for_environment(std::string& problem);
+
+}  // namespace terminal
