@@ -9,7 +9,7 @@
 #include "blocks/block_cells.h"
 #include "blocks/clip_file.h"
 #include "editor/app.h"
-#include "editor/bindings.h"
+#include "editor/mode_runner.h"
 #include "editor/modes.h"
 #include "help/help_pages.h"
 #include "window/file_message.h"
@@ -22,22 +22,23 @@ namespace {
 using editor::kPageCols;
 using editor::kPageRows;
 
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
+using console::kEnter;
+using console::kEsc;
+
 constexpr int kPromptRow = 21;
 constexpr int kMessageRow = 22;
-constexpr uint8_t kFirstFunctionKeyCode = 59;  // F1 reads as 0 and 59, F10 as 0 and 68
 
-void show_selection_labels(editor::App& app) {
-  editor::set_soft_keys(app.console.display(), {{1, "Help"},
-                                                {2, "Copy"},
-                                                {3, "Move"},
-                                                {4, "Erase"},
-                                                {5, "Fill"},
-                                                {6, "Clip"},
-                                                {10, "Main"}});
-}
+constexpr auto kSelectionLabels = std::to_array<editor::KeyLabel>({
+    {1, "Help"},
+    {2, "Copy"},
+    {3, "Move"},
+    {4, "Erase"},
+    {5, "Fill"},
+    {6, "Clip"},
+    {10, "Main"},
+});
 
+// While a block is carried only these keys do anything.
 void show_carry_labels(editor::App& app) {
   editor::set_soft_keys(app.console.display(), {{1, "Help"}, {10, "Main"}});
 }
@@ -76,7 +77,7 @@ void show_block(editor::App& app) {
 }
 
 // The page back as the grid holds it, and the editor's keys once no key waits.
-void leave_mode(editor::App& app) {
+void leave_block_mode(editor::App& app) {
   app.state.blocks.carry = Carry::kNone;
   app.state.blocks.carried.clear();
   editor::redraw(app);
@@ -115,7 +116,7 @@ void put_down(editor::App& app) {
   put_block(ed.screen, block.carried, block.carry_row, block.carry_col);
   ed.cursor_row = block.carry_row;
   ed.cursor_col = block.carry_col;
-  leave_mode(app);
+  leave_block_mode(app);
 }
 
 // The arrows carry the block one cell, wrapping at the page edges as every move does.
@@ -143,7 +144,7 @@ void carry_down(editor::App& app) {
 void erase_key(editor::App& app) {
   if (carrying(app)) return;
   fill_block(app.state.editor.screen, app.state.blocks.selection, editor::kBlank);
-  leave_mode(app);
+  leave_block_mode(app);
 }
 
 // The character a key fills with: any key that types one into the page. In graphics mode the
@@ -152,12 +153,14 @@ void erase_key(editor::App& app) {
 std::optional<uint8_t> fill_character(const editor::App& app, const std::string& key) {
   if (key.size() == 1) {
     const auto ch = static_cast<uint8_t>(key[0]);
-    if (ch == 8 || ch == 9 || ch == 13 || ch == '"') return std::nullopt;
+    if (ch == console::kBackspace || ch == console::kTab || ch == kEnter || ch == '"') {
+      return std::nullopt;
+    }
     return ch;
   }
   if (!app.state.editor.graphics_mode() || key.size() != 2) return std::nullopt;
-  const int function_key = static_cast<uint8_t>(key[1]) - kFirstFunctionKeyCode + 1;
-  if (function_key < 1 || function_key > 10) return std::nullopt;
+  const int function_key = console::function_key_of(static_cast<uint8_t>(key[1]));
+  if (function_key == 0) return std::nullopt;
   return app.state.graphics.character(function_key);
 }
 
@@ -178,7 +181,7 @@ void fill_key(editor::App& app) {
       if (key.size() == 1 && key[0] == kEsc) break;
       ch = fill_character(app, key);
       if (ch) break;
-      display.write_text("\a");
+      display.ring_bell();
     }
   }
   if (!ch) {
@@ -186,7 +189,7 @@ void fill_key(editor::App& app) {
     return;
   }
   fill_block(app.state.editor.screen, app.state.blocks.selection, *ch);
-  leave_mode(app);
+  leave_block_mode(app);
 }
 
 // The block as UTF-8 text to the terminal's clipboard and into the block file. A file that
@@ -203,7 +206,7 @@ void clip_key(editor::App& app) {
     window::show_file_message(app.console, app.services(), "Can't save: " + result.reason,
                               kMessageRow);
   }
-  leave_mode(app);
+  leave_block_mode(app);
 }
 
 void help_key(editor::App& app) {
@@ -211,50 +214,34 @@ void help_key(editor::App& app) {
   show_block(app);
 }
 
-void main_key(editor::App& app) {
-  leave_mode(app);
-}
+constexpr auto kBlockKeys = std::to_array<editor::Binding>({
+    {1, {}, &help_key},
+    {2, {}, &copy_key},
+    {3, {}, &move_key},
+    {4, {}, &erase_key},
+    {5, {}, &fill_key},
+    {6, {}, &clip_key},
+    {10, {}, &leave_block_mode},
+    {11, {}, &carry_up},
+    {12, {}, &carry_left},
+    {13, {}, &carry_right},
+    {14, {}, &carry_down},
+});
 
-constexpr std::array<editor::Binding, 11> kBlockKeys = {{
-    {1, 0, 0, &help_key},
-    {2, 0, 0, &copy_key},
-    {3, 0, 0, &move_key},
-    {4, 0, 0, &erase_key},
-    {5, 0, 0, &fill_key},
-    {6, 0, 0, &clip_key},
-    {10, 0, 0, &main_key},
-    {11, 0, 0, &carry_up},
-    {12, 0, 0, &carry_left},
-    {13, 0, 0, &carry_right},
-    {14, 0, 0, &carry_down},
-}};
-
-void block_mode(editor::App& app) {
-  console::Keyboard& keyboard = app.console.keyboard();
-  // Graphics mode leaves page-changing keys on slots 23 to 25; they stay off while the block
-  // is up and come back as they were.
-  const editor::SlotsHeldOff mode_slots_off(keyboard, editor::kModeSlots);
-  editor::disable_slots(keyboard, editor::kEditorSlots);
-  show_selection_labels(app);
-  editor::apply_bindings(app, kBlockKeys);
-  app.state.editor.leave_mode = false;
-  show_block(app);
-  for (;;) {
-    app.console.run_pending();
-    if (app.state.editor.leave_mode) break;
-    // Keys no slot takes: Enter puts a carried block down, Esc leaves; others do nothing.
-    const std::string key = app.console.read_key();
-    if (key.empty()) {
-      app.console.idle();
-    } else if (key.size() == 1 && key[0] == kEsc) {
-      leave_mode(app);
-    } else if (key.size() == 1 && key[0] == kEnter && carrying(app)) {
-      put_down(app);
-    }
+// Keys no slot takes: Enter puts a carried block down, Esc leaves; others do nothing.
+void other_key(editor::App& app, const std::string& key) {
+  if (key.size() == 1 && key[0] == kEsc) {
+    leave_block_mode(app);
+  } else if (key.size() == 1 && key[0] == kEnter && carrying(app)) {
+    put_down(app);
   }
 }
 
 }  // namespace
+
+editor::KeyTable block_mode_keys() {
+  return {"block mode", kBlockKeys, kSelectionLabels};
+}
 
 void block_key(editor::App& app) {
   BlockState& block = app.state.blocks;
@@ -263,12 +250,14 @@ void block_key(editor::App& app) {
     block.corner_marked = true;
     block.corner_row = ed.cursor_row;
     block.corner_col = ed.cursor_col;
-    app.console.display().write_text("\a");  // the corner is not shown; the bell tells
+    app.console.display().ring_bell();  // the corner is not shown; the bell tells
     return;
   }
   block.corner_marked = false;
   block.selection = rect_between(block.corner_row, block.corner_col, ed.cursor_row, ed.cursor_col);
-  block_mode(app);
+  // Graphics mode leaves page-changing keys on slots 23 to 25; like every slot outside the
+  // mode's table they stay off while the block is up, and come back as they were.
+  editor::run_mode(app, {.keys = block_mode_keys(), .start = &show_block, .other_key = &other_key});
 }
 
 }  // namespace blocks

@@ -2,9 +2,7 @@
 // filled, or sent to the clipboard and the block file.
 #pragma once
 
-namespace editor {
-class App;
-}
+#include "editor/bindings.h"
 
 namespace blocks {
 
@@ -13,5 +11,8 @@ namespace blocks {
 // arrows until Enter puts it down, F4 erases it, F5 fills it with a key, F6 clips it, F1 shows
 // the help, and F10 or Esc leave with nothing done. Each command ends the mode.
 void block_key(editor::App& app);  // Alt+B
+
+// The mode's slot table and the labels it shows while a block is selected.
+editor::KeyTable block_mode_keys();
 
 }  // namespace blocks

@@ -1,6 +1,8 @@
 // The console's poll points, idling, and prompted input with its answer parsing.
 #include "console/console.h"
 
+#include "console/pc_key.h"
+
 namespace console {
 
 std::optional<std::string> parse_text_field(std::string_view line) {
@@ -55,7 +57,7 @@ void Console::idle() {
   source_->wait_idle(display_);
 }
 
-void Console::wait_for_key() {
+void Console::idle_until_new_key() {
   if (keyboard_.any_pending()) return;
   source_->wait_idle(display_);
 }
@@ -73,8 +75,8 @@ std::string Console::read_line(std::string_view prompt) {
     }
     if (key.size() == 2) continue;  // extended keys have no meaning in a typed line
     auto ch = static_cast<uint8_t>(key[0]);
-    if (ch == 13) break;
-    if (ch == 8) {
+    if (ch == kEnter) break;
+    if (ch == kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
       int offset = start_col - 1 + static_cast<int>(line.size());
@@ -83,7 +85,7 @@ std::string Console::read_line(std::string_view prompt) {
       display_.locate(start_row + offset / kDisplayCols, offset % kDisplayCols + 1);
       continue;
     }
-    if (ch == 27) {
+    if (ch == kEsc) {
       while (!line.empty()) {
         line.pop_back();
         int offset = start_col - 1 + static_cast<int>(line.size());

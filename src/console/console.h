@@ -38,9 +38,9 @@ class Console {
   // Called by a loop pass that found nothing to do: shows the display and waits for input,
   // unless a key or a pending slot is already waiting.
   void idle();
-  // For a loop that reads no keys: waits for a new key unless a slot is pending; keys left in
-  // the queue for a later reader do not end the wait.
-  void wait_for_key();
+  // For a loop that reads no keys: idles until new input arrives, unless a slot is pending;
+  // keys left in the queue for a later reader do not end the wait.
+  void idle_until_new_key();
 
   // Prompted input. The prompt is written at the cursor as it stands; the line is read with
   // echo until Enter; trapped keys typed meanwhile only become pending, and their handlers run

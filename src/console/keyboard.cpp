@@ -5,8 +5,23 @@ namespace console {
 namespace {
 
 // Scan codes of the keys behind slots 1 to 14: F1 to F10, Up, Left, Right, Down.
-constexpr std::array<uint8_t, 14> kFixedSlotScan = {59, 60, 61, 62, 63, 64, 65,
-                                                    66, 67, 68, 72, 75, 77, 80};
+constexpr auto kFixedSlotScan = std::to_array<uint8_t>({
+    named_key(NamedKey::kF1, 0).scan,
+    named_key(NamedKey::kF2, 0).scan,
+    named_key(NamedKey::kF3, 0).scan,
+    named_key(NamedKey::kF4, 0).scan,
+    named_key(NamedKey::kF5, 0).scan,
+    named_key(NamedKey::kF6, 0).scan,
+    named_key(NamedKey::kF7, 0).scan,
+    named_key(NamedKey::kF8, 0).scan,
+    named_key(NamedKey::kF9, 0).scan,
+    named_key(NamedKey::kF10, 0).scan,
+    named_key(NamedKey::kUp, 0).scan,
+    named_key(NamedKey::kLeft, 0).scan,
+    named_key(NamedKey::kRight, 0).scan,
+    named_key(NamedKey::kDown, 0).scan,
+});
+static_assert(kFixedSlotScan.size() == kFirstUserSlot - 1);
 
 }  // namespace
 
@@ -55,6 +70,19 @@ void Keyboard::run_pending() {
       handler();
     }
   }
+}
+
+void Keyboard::restore_slots(const Slots& slots) {
+  slots_ = slots;
+  pending_slots_ = 0;
+  for (int i = 1; i <= kSlotCount; ++i) {
+    if (slot(i).pending) pending_slots_ |= 1u << (i - 1);
+  }
+}
+
+void Keyboard::clear_pending() {
+  for (Slot& s : slots_) s.pending = false;
+  pending_slots_ = 0;
 }
 
 std::string Keyboard::pop_key() {

@@ -71,6 +71,15 @@ class Keyboard {
 
   bool queue_empty() const { return queue_.empty(); }
 
+  // Every slot as it stands: handler, enabled, key and pending mark. A mode keeps them aside
+  // and gives them back with restore_slots, so the keyboard is left exactly as the mode found
+  // it, pending marks included.
+  using Slots = std::array<Slot, kSlotCount>;
+  const Slots& slots() const { return slots_; }
+  void restore_slots(const Slots& slots);
+  // Drops every pending mark without running its handler.
+  void clear_pending();
+
   // The text of the paste key (0 and kPasteCode) the last read gave, once. Each paste key takes
   // its text from the source when it joins the queue, so a paste key a reader passes over never
   // lends its text to a later one.
@@ -84,7 +93,7 @@ class Keyboard {
   std::string pop_key();
 
   KeySource* source_;
-  std::array<Slot, kSlotCount> slots_{};
+  Slots slots_{};
   uint32_t pending_slots_ = 0;  // bit s - 1 for each pending slot s
   RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
   std::deque<std::string> paste_texts_;  // of the paste keys in the queue, in order

@@ -27,13 +27,21 @@ char entry_char(const BoxStyle& style, BoxPart part) {
   return static_cast<char>(style[part].value_or(' '));
 }
 
-constexpr std::array<int, 8> kSampleColumns = {10, 19, 28, 36, 44, 52, 60, 68};
+constexpr auto kSampleColumns = std::to_array<int>({10, 19, 28, 36, 44, 52, 60, 68});
+static_assert(kSampleColumns.size() == 8);
 
 // Columns of the key chart, each read top to bottom; a blank is an empty cell.
-constexpr std::array<std::string_view, 8> kChartKeys = {
-    "ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZabcdefghij",  "klmnopqrstuv",
-    "wxyz01234567", "89!@#$%^&*()", "-_+=~`{[}]|\\", ":; '<,>.?/  ",
-};
+constexpr auto kChartKeys = std::to_array<std::string_view>({
+    "ABCDEFGHIJKL",
+    "MNOPQRSTUVWX",
+    "YZabcdefghij",
+    "klmnopqrstuv",
+    "wxyz01234567",
+    "89!@#$%^&*()",
+    "-_+=~`{[}]|\\",
+    ":; '<,>.?/  ",
+});
+static_assert(kChartKeys.size() == 8);
 
 // A button: the text with a blank either side, framed by double sides and rules of 240.
 std::array<std::string, 3> framed_button(std::string_view text) {

@@ -11,7 +11,7 @@ namespace draw {
 
 // The eight predefined special box styles, chosen with the keys 1 to 8. Style 1 has the double
 // corners with 205 as its vertical side and 186 as its horizontal side, as its sample shows.
-inline constexpr std::array<BoxStyle, 8> kPredefinedBoxStyles = {{
+inline constexpr auto kPredefinedBoxStyles = std::to_array<BoxStyle>({
     make_box_style(201, 187, 200, 188, 205, 186),
     make_box_style(213, 184, 212, 190, 179, 205),
     make_box_style(214, 183, 211, 189, 186, 196),
@@ -20,7 +20,8 @@ inline constexpr std::array<BoxStyle, 8> kPredefinedBoxStyles = {{
     make_box_style(178, 178, 178, 178, 178, 178),
     make_box_style(206, 206, 206, 206, 186, 205),
     make_box_style(197, 197, 197, 197, 179, 196),
-}};
+});
+static_assert(kPredefinedBoxStyles.size() == 8);
 
 // The 21 lines of the AltBox screen: title, the eight samples with their digits, and the
 // "User Defined" (9) and "Return to Main" (X) buttons. Trailing blanks are left off.

@@ -24,17 +24,20 @@ struct Entry {
 };
 
 // The six entries in the order they are asked, one per row from row 13.
-constexpr std::array<Entry, kBoxPartCount> kEntries = {{
+constexpr auto kEntries = std::to_array<Entry>({
     {"UL: ", BoxPart::kUpperLeft},
     {"UR: ", BoxPart::kUpperRight},
     {"LL: ", BoxPart::kLowerLeft},
     {"LR: ", BoxPart::kLowerRight},
     {"VS: ", BoxPart::kVertical},
     {"HS: ", BoxPart::kHorizontal},
-}};
+});
+static_assert(kEntries.size() == kBoxPartCount);
 
-constexpr std::array<std::string_view, 4> kLegend = {
-    "UL,UR = Upper Corners", "LL,LR = Lower Corners", "VS = Vertical Side", "HS = Horizontal Side"};
+constexpr auto kLegend =
+    std::to_array<std::string_view>({"UL,UR = Upper Corners", "LL,LR = Lower Corners",
+                                     "VS = Vertical Side", "HS = Horizontal Side"});
+static_assert(kLegend.size() == 4);
 
 void show_lines(editor::App& app, const std::vector<std::string>& lines) {
   console::Display& display = app.console.display();

@@ -14,7 +14,7 @@ void mark(editor::App& app, BoxKind kind) {
   box.kind = kind;
   box.first_row = ed.cursor_row;
   box.first_col = ed.cursor_col;
-  app.console.display().write_text("\a");  // the mark itself is not shown; the bell tells
+  app.console.display().ring_bell();  // the mark itself is not shown; the bell tells
 }
 
 void put(editor::App& app, int16_t row, int16_t col, std::optional<uint8_t> ch) {

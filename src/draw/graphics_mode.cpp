@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "console/pc_key.h"
 #include "draw/centering.h"
 #include "editor/app.h"
 #include "editor/bindings.h"
@@ -18,6 +17,7 @@ namespace {
 
 using console::kAlt;
 using console::kCtrl;
+using editor::key_of;
 
 // The character is typed by the main loop, exactly as if the key had given it.
 template <int Key>
@@ -37,31 +37,43 @@ void select_graphics_set(editor::App& app) {
 }
 
 // Slots 11 to 14 keep the cursor moves of text mode and are not listed.
-// clang-format off
-constexpr std::array<editor::Binding, 21> kGraphicsMode = {{
-    {1, 0, 0, &type_graphics_character<1>},
-    {2, 0, 0, &type_graphics_character<2>},
-    {3, 0, 0, &type_graphics_character<3>},
-    {4, 0, 0, &type_graphics_character<4>},
-    {5, 0, 0, &type_graphics_character<5>},
-    {6, 0, 0, &type_graphics_character<6>},
-    {7, 0, 0, &type_graphics_character<7>},
-    {8, 0, 0, &type_graphics_character<8>},
-    {9, 0, 0, &type_graphics_character<9>},
-    {10, 0, 0, &type_graphics_character<10>},
-    {15, kAlt, 2, &select_graphics_set<1>},  // Alt+1
-    {16, kAlt, 3, &select_graphics_set<2>},  // Alt+2
-    {17, kAlt, 4, &select_graphics_set<3>},  // Alt+3
-    {18, kAlt, 5, &select_graphics_set<4>},  // Alt+4
-    {19, kAlt, 6, &select_graphics_set<5>},  // Alt+5
-    {20, kAlt, 7, &select_graphics_set<6>},  // Alt+6
-    {21, kAlt, 8, &select_graphics_set<7>},  // Alt+7
-    {22, kAlt, 9, &select_graphics_set<8>},  // Alt+8
-    {23, kCtrl, 46, &centre_line},           // Ctrl+C
-    {24, kAlt, 83, &editor::delete_line},    // Alt+Del
-    {25, kAlt, 82, &editor::insert_line},    // Alt+Ins
-}};
-// clang-format on
+constexpr auto kGraphicsMode = std::to_array<editor::Binding>({
+    {1, {}, &type_graphics_character<1>},
+    {2, {}, &type_graphics_character<2>},
+    {3, {}, &type_graphics_character<3>},
+    {4, {}, &type_graphics_character<4>},
+    {5, {}, &type_graphics_character<5>},
+    {6, {}, &type_graphics_character<6>},
+    {7, {}, &type_graphics_character<7>},
+    {8, {}, &type_graphics_character<8>},
+    {9, {}, &type_graphics_character<9>},
+    {10, {}, &type_graphics_character<10>},
+    {15, key_of('1', kAlt), &select_graphics_set<1>},
+    {16, key_of('2', kAlt), &select_graphics_set<2>},
+    {17, key_of('3', kAlt), &select_graphics_set<3>},
+    {18, key_of('4', kAlt), &select_graphics_set<4>},
+    {19, key_of('5', kAlt), &select_graphics_set<5>},
+    {20, key_of('6', kAlt), &select_graphics_set<6>},
+    {21, key_of('7', kAlt), &select_graphics_set<7>},
+    {22, key_of('8', kAlt), &select_graphics_set<8>},
+    {23, key_of('c', kCtrl), &centre_line},
+    {24, key_of(console::NamedKey::kDel, kAlt), &editor::delete_line},
+    {25, key_of(console::NamedKey::kIns, kAlt), &editor::insert_line},
+});
+
+// Every function key's label is the character it types, from the current set.
+constexpr auto kGraphicsLabels = std::to_array<editor::KeyLabel>({
+    {1, ""},
+    {2, ""},
+    {3, ""},
+    {4, ""},
+    {5, ""},
+    {6, ""},
+    {7, ""},
+    {8, ""},
+    {9, ""},
+    {10, ""},
+});
 
 void show_set_labels(editor::App& app) {
   std::array<std::string, kGraphicsKeyCount> texts;
@@ -78,6 +90,10 @@ void show_set_labels(editor::App& app) {
 
 }  // namespace
 
+editor::KeyTable graphics_mode_keys() {
+  return {"graphics mode", kGraphicsMode, kGraphicsLabels};
+}
+
 void graphics_mode_on(editor::App& app) {
   app.state.editor.f8_label = std::string(editor::kGraphicsModeLabel);
   console::Keyboard& keyboard = app.console.keyboard();
@@ -91,10 +107,6 @@ void graphics_mode_on(editor::App& app) {
 void resume_graphics_mode(editor::App& app) {
   show_set_labels(app);
   editor::apply_bindings(app, kGraphicsMode);
-}
-
-void bind_graphics_keys(editor::App& app) {
-  editor::bind_handlers(app, kGraphicsMode);
 }
 
 }  // namespace draw

@@ -15,7 +15,7 @@ using GraphicsSet = std::array<uint8_t, kGraphicsKeyCount>;
 
 // Set s, key k: sets 1 to 4 are line styles (four corners, horizontal, vertical, the side, bottom
 // and top junctions), set 5 crossings and symbols, set 6 shades and blocks, sets 7 and 8 signs.
-inline constexpr std::array<GraphicsSet, kGraphicsSetCount> kGraphicsSetTable = {{
+inline constexpr auto kGraphicsSetTable = std::to_array<GraphicsSet>({
     {218, 191, 192, 217, 196, 179, 195, 180, 193, 194},
     {201, 187, 200, 188, 205, 186, 204, 185, 202, 203},
     {213, 184, 212, 190, 205, 179, 198, 181, 207, 209},
@@ -24,7 +24,8 @@ inline constexpr std::array<GraphicsSet, kGraphicsSetCount> kGraphicsSetTable = 
     {176, 177, 178, 219, 223, 220, 221, 222, 254, 250},
     {174, 175, 242, 243, 170, 169, 253, 246, 171, 172},
     {167, 241, 244, 245, 234, 238, 228, 248, 240, 247},
-}};
+});
+static_assert(kGraphicsSetTable.size() == kGraphicsSetCount);
 
 struct GraphicsState {
   std::array<GraphicsSet, kGraphicsSetCount> sets{};

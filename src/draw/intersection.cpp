@@ -18,13 +18,13 @@ struct JunctionKey {
   uint8_t arms;
 };
 
-constexpr std::array<JunctionKey, 5> kJunctionKeys = {{
+constexpr auto kJunctionKeys = std::to_array<JunctionKey>({
     {'w', 'W', kArmLeft | kArmRight | kArmDown},  // a line leaving a box's top edge downwards
     {'a', 'A', kArmUp | kArmDown | kArmRight},    // leaving its left side to the right
     {'s', 'S', kArmUp | kArmDown | kArmLeft},     // leaving its right side to the left
     {'z', 'Z', kArmLeft | kArmRight | kArmUp},    // leaving its bottom edge upwards
     {'x', 'X', kArmUp | kArmDown | kArmLeft | kArmRight},  // two lines crossing
-}};
+});
 
 }  // namespace
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "console/pc_key.h"
 #include "draw/boxes.h"
 #include "draw/intersection.h"
 #include "draw/line_moves.h"
 #include "editor/app.h"
 #include "editor/bindings.h"
 #include "editor/editing_keys.h"
+#include "editor/mode_runner.h"
 #include "editor/modes.h"
 #include "editor/undo.h"
 #include "help/help_pages.h"
@@ -21,44 +21,49 @@ namespace {
 
 using console::kAlt;
 using console::kCtrl;
+using console::NamedKey;
 using editor::Binding;
+using editor::key_of;
 
 void toggle_line_type(editor::App& app);
 void toggle_pen(editor::App& app);
 void leave_line_draw(editor::App& app);
 
 // Slots 6 to 9 (F6 to F9) are left out: they stay disabled for the whole mode.
-constexpr std::array<Binding, 21> kLineDrawKeys = {{
-    {1, 0, 0, &help::line_draw_help},
-    {2, 0, 0, &toggle_line_type},
-    {3, 0, 0, &toggle_pen},
-    {4, 0, 0, &editor::repaint},
-    {5, 0, 0, &intersection},
-    {10, 0, 0, &leave_line_draw},
-    {11, 0, 0, &line_up},
-    {12, 0, 0, &line_left},
-    {13, 0, 0, &line_right},
-    {14, 0, 0, &line_down},
-    {15, 0, 82, &editor::insert_character},  // Ins
-    {16, 0, 83, &editor::delete_character},  // Del
-    {17, 0, 71, &mark_single_box},           // Home
-    {18, 0, 81, &draw_box},                  // PgDn
-    {19, kCtrl, 71, &mark_double_box},       // Ctrl+Home
-    {20, kAlt, 71, &mark_special_box},       // Alt+Home
-    {21, kCtrl, 17, &editor::erase_up},      // Ctrl+W
-    {22, kCtrl, 44, &editor::erase_down},    // Ctrl+Z
-    {23, kCtrl, 30, &editor::erase_left},    // Ctrl+A
-    {24, kCtrl, 31, &editor::erase_right},   // Ctrl+S
-    {25, kAlt, 19, &editor::toggle_ruler},   // Alt+R
-}};
+constexpr auto kLineDrawKeys = std::to_array<Binding>({
+    {1, {}, &help::line_draw_help},
+    {2, {}, &toggle_line_type},
+    {3, {}, &toggle_pen},
+    {4, {}, &editor::repaint},
+    {5, {}, &intersection},
+    {10, {}, &leave_line_draw},
+    {11, {}, &line_up},
+    {12, {}, &line_left},
+    {13, {}, &line_right},
+    {14, {}, &line_down},
+    {15, key_of(NamedKey::kIns), &editor::insert_character},
+    {16, key_of(NamedKey::kDel), &editor::delete_character},
+    {17, key_of(NamedKey::kHome), &mark_single_box},
+    {18, key_of(NamedKey::kPgDn), &draw_box},
+    {19, key_of(NamedKey::kHome, kCtrl), &mark_double_box},
+    {20, key_of(NamedKey::kHome, kAlt), &mark_special_box},
+    {21, key_of('w', kCtrl), &editor::erase_up},
+    {22, key_of('z', kCtrl), &editor::erase_down},
+    {23, key_of('a', kCtrl), &editor::erase_left},
+    {24, key_of('s', kCtrl), &editor::erase_right},
+    {25, key_of('r', kAlt), &editor::toggle_ruler},
+});
 
-// The arrows as the editor has them, put back when the mode ends.
-constexpr std::array<Binding, 4> kEditorArrows = {{
-    {11, 0, 0, &editor::cursor_up},
-    {12, 0, 0, &editor::cursor_left},
-    {13, 0, 0, &editor::cursor_right},
-    {14, 0, 0, &editor::cursor_down},
-}};
+// The line type and pen labels are the ones a fresh stroke starts with; start_mode sets them
+// from the state.
+constexpr auto kLineDrawLabels = std::to_array<editor::KeyLabel>({
+    {1, "Help"},
+    {2, "Dbl"},
+    {3, "P-Dn"},
+    {4, "Redraw"},
+    {5, "Xing"},
+    {10, "Main"},
+});
 
 void toggle_line_type(editor::App& app) {
   LineDrawState& line = app.state.drawing.line_draw;
@@ -83,22 +88,14 @@ void start_mode(editor::App& app) {
   LineDrawState& line = app.state.drawing.line_draw;
   line.pen_down = false;
   line.double_lines = false;
-  editor::disable_slots(app.console.keyboard(), editor::kEditorSlots);
-  editor::set_soft_keys(app.console.display(), {
-                                                   {1, "Help"},
-                                                   {2, line.line_type_label()},
-                                                   {3, line.pen_label()},
-                                                   {4, "Redraw"},
-                                                   {5, "Xing"},
-                                                   {10, "Main"},
-                                               });
-  editor::apply_bindings(app, kLineDrawKeys);  // defines slots 15 to 25 and enables the table
-  // A mark left by whatever ran before must not end the mode before it has begun.
-  app.state.editor.leave_mode = false;
+  console::Display& display = app.console.display();
+  display.set_key_label(2, line.line_type_label());
+  display.set_key_label(3, line.pen_label());
 }
 
 // Alt+Z and Alt+Y undo and redo here as in the editor. A line drawn on from the cursor undo or
 // redo leaves starts afresh, with a straight piece.
+// Keys no slot takes are thrown away but for these two: nothing is typed in this mode.
 void undo_key(editor::App& app, const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return;
   const auto code = static_cast<uint8_t>(key[1]);
@@ -114,20 +111,14 @@ void undo_key(editor::App& app, const std::string& key) {
 
 }  // namespace
 
+editor::KeyTable line_draw_keys() {
+  return {"line draw mode", kLineDrawKeys, kLineDrawLabels};
+}
+
 void line_draw_mode(editor::App& app) {
-  start_mode(app);
-  for (;;) {
-    editor::bind_handlers(app, kLineDrawKeys);
-    app.console.run_pending();
-    if (app.state.editor.leave_mode) break;
-    // Keys no slot takes are read and thrown away, but for undo and redo: nothing is typed in
-    // this mode.
-    const std::string key = app.console.read_key();
-    if (key.empty()) app.console.idle();
-    undo_key(app, key);
-  }
-  // Until the main loop's soft-key set-up, the arrows only move the cursor again.
-  editor::bind_handlers(app, kEditorArrows);
+  // Until the main loop's soft-key set-up, the keys the mode found are back: the arrows only move
+  // the cursor again.
+  editor::run_mode(app, {.keys = line_draw_keys(), .start = &start_mode, .other_key = &undo_key});
 }
 
 }  // namespace draw

@@ -16,7 +16,7 @@ constexpr uint8_t kVerticalArms = kArmUp | kArmDown;
 constexpr uint8_t kHorizontalArms = kArmLeft | kArmRight;
 constexpr uint8_t kAllArms = kVerticalArms | kHorizontalArms;
 
-constexpr std::array<LinePiece, 22> kPieces = {{
+constexpr auto kPieces = std::to_array<LinePiece>({
     {179, kVerticalArms, LineWeight::kSingle},               // │
     {196, kHorizontalArms, LineWeight::kSingle},             // ─
     {218, kArmDown | kArmRight, LineWeight::kSingle},        // ┌
@@ -39,13 +39,18 @@ constexpr std::array<LinePiece, 22> kPieces = {{
     {203, kHorizontalArms | kArmDown, LineWeight::kDouble},  // ╦
     {202, kHorizontalArms | kArmUp, LineWeight::kDouble},    // ╩
     {206, kAllArms, LineWeight::kDouble},                    // ╬
-}};
+});
 
 // The arms of each box part, in BoxPart order.
-constexpr std::array<uint8_t, kBoxPartCount> kBoxPartArms = {
-    kArmDown | kArmRight, kArmDown | kArmLeft, kArmUp | kArmRight,
-    kArmUp | kArmLeft,    kVerticalArms,       kHorizontalArms,
-};
+constexpr auto kBoxPartArms = std::to_array<uint8_t>({
+    kArmDown | kArmRight,
+    kArmDown | kArmLeft,
+    kArmUp | kArmRight,
+    kArmUp | kArmLeft,
+    kVerticalArms,
+    kHorizontalArms,
+});
+static_assert(kBoxPartArms.size() == kBoxPartCount);
 
 }  // namespace
 

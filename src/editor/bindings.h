@@ -1,24 +1,64 @@
-// Slot tables as data: which command a trapped slot runs and, for user-defined slots, its key.
+// Key tables as data: which command a trapped slot runs, the key a user-defined slot is matched
+// on, and the soft-key labels a mode shows for its function keys.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
+
+#include "console/pc_key.h"
 
 namespace editor {
 
 class App;
 
-// One row of a mode's slot table. Slots 1 to 14 are fixed keys (F1 to F10 and the arrows);
-// slots 15 to 25 are defined by the shift state and scan code given here.
+// The key a user-defined slot (15 to 25) is matched on: the shift state and the scan code of a
+// key press. Slots 1 to 14 are F1 to F10 and the arrows, whatever key a row gives them.
+struct SlotKey {
+  uint8_t shift = 0;
+  uint8_t scan = 0;
+  bool operator==(const SlotKey&) const = default;
+};
+
+// The slot key of a named key or a character key held with the modifiers: Ctrl+W is
+// key_of('w', kCtrl), Alt+Home key_of(NamedKey::kHome, kAlt). A character is written as the key
+// gives it unshifted (a lower-case letter), since Shift is part of the shift state matched.
+constexpr SlotKey key_of(console::NamedKey key, uint8_t mods = 0) {
+  const console::PcKey pc = console::named_key(key, mods);
+  return {pc.shift, pc.scan};
+}
+constexpr SlotKey key_of(char ch, uint8_t mods) {
+  const std::optional<console::PcKey> pc = console::char_key(static_cast<uint8_t>(ch), mods);
+  return pc ? SlotKey{pc->shift, pc->scan} : SlotKey{};
+}
+
+// One row of a mode's slot table.
 struct Binding {
   int slot;
-  uint8_t shift;  // user-defined slots only
-  uint8_t scan;
+  SlotKey key;  // user-defined slots only
   void (*command)(App&);
+};
+
+// One soft-key label: key 1 to 10 and its text.
+struct KeyLabel {
+  int key;
+  std::string_view text;
+};
+
+// A mode's keys: its slot table and the soft-key labels it shows. A label whose text the mode
+// takes from its state when it shows the line (a graphics character, the pen) has the text it
+// starts with, or none.
+struct KeyTable {
+  std::string_view name;
+  std::span<const Binding> bindings;
+  std::span<const KeyLabel> labels;
 };
 
 // Defines the user keys of the table, enables every slot in it and binds its command.
 void apply_bindings(App& app, std::span<const Binding> table);
+// Exactly the table: every slot it does not list is switched off, then the table is applied.
+void use_only(App& app, std::span<const Binding> table);
 // Binds the commands of the table only; which slots are enabled and their keys stay. Every
 // command bound records its step in the undo history when it has run.
 void bind_handlers(App& app, std::span<const Binding> table);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/keyboard.h"
+#include "editor/bindings.h"
 
 namespace console {
 class Display;
@@ -49,12 +50,6 @@ class SlotsHeldOff {
   console::Keyboard& keyboard_;
   SlotRange range_;
   std::array<bool, console::kSlotCount> was_enabled_{};
-};
-
-// One soft-key label: key 1 to 10 and its text.
-struct KeyLabel {
-  int key;
-  std::string_view text;
 };
 
 // The soft-key line anew: every label emptied, the given ones set, and the line shown.

@@ -40,7 +40,7 @@ void show_or_ring(App& app, const std::optional<UndoHistory::Applied>& applied) 
   if (applied) {
     show(app, *applied);
   } else {
-    app.console.display().write_text("\a");
+    app.console.display().ring_bell();
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "console/pc_key.h"
 #include "editor/undo_history.h"
 
 namespace editor {
@@ -10,8 +11,8 @@ namespace editor {
 class App;
 
 // The extended codes Alt+Z and Alt+Y read as, after the 0.
-inline constexpr uint8_t kUndoCode = 44;
-inline constexpr uint8_t kRedoCode = 21;
+inline constexpr uint8_t kUndoCode = console::extended_code('z', console::kAlt);
+inline constexpr uint8_t kRedoCode = console::extended_code('y', console::kAlt);
 
 // Said by a command whose changes continue the open run of this kind (typing, a stroke).
 void continue_run(App& app, StepRun run);

@@ -12,7 +12,7 @@ namespace files {
 namespace {
 
 constexpr std::string_view kMorePrompt = "-- More --  any key: next screen  Esc: end";
-constexpr char kEsc = 27;
+using console::kEsc;
 
 // Draws rows [first, last) of the listing from row 1; returns the display row after them.
 int draw_rows(console::Display& display, const std::vector<std::string>& rows, size_t first,

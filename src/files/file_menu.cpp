@@ -1,10 +1,10 @@
-// The File menu: its own labels and five keys, a wait loop that reads no keys itself.
+// The File menu: its own labels and five keys, a mode that reads no keys itself.
 #include "files/file_menu.h"
 
 #include <array>
 
 #include "editor/app.h"
-#include "editor/bindings.h"
+#include "editor/mode_runner.h"
 #include "editor/modes.h"
 #include "files/directory_listing.h"
 #include "files/screen_file.h"
@@ -13,36 +13,47 @@
 namespace files {
 namespace {
 
-constexpr std::array<editor::Binding, 5> kMenuKeys = {{
-    {1, 0, 0, &help::file_help},
-    {2, 0, 0, &save_screen},
-    {3, 0, 0, &load_screen},
-    {4, 0, 0, &directory_listing},
-    {10, 0, 0, &editor::end_mode},
-}};
+constexpr auto kMenuKeys = std::to_array<editor::Binding>({
+    {1, {}, &help::file_help},
+    {2, {}, &save_screen},
+    {3, {}, &load_screen},
+    {4, {}, &directory_listing},
+    {10, {}, &editor::end_mode},
+});
 
-void set_up_menu(editor::App& app) {
-  editor::disable_slots(app.console.keyboard(), editor::kEditorSlots);
-  editor::set_soft_keys(app.console.display(),
-                        {{1, "Help"}, {2, "Save"}, {3, "Load"}, {4, "Dir"}, {10, "Main"}});
-  editor::apply_bindings(app, kMenuKeys);
+constexpr auto kMenuLabels = std::to_array<editor::KeyLabel>({
+    {1, "Help"},
+    {2, "Save"},
+    {3, "Load"},
+    {4, "Dir"},
+    {10, "Main"},
+});
+
+void start_menu(editor::App& app) {
+  app.state.files.menu_redo = false;
+}
+
+// The directory listing covers the menu's labels: the menu shows them again.
+void show_menu_again(editor::App& app) {
+  if (app.state.editor.leave_mode || !app.state.files.menu_redo) return;
+  editor::set_soft_keys(app.console.display(), kMenuLabels);
   app.state.files.menu_redo = false;
 }
 
 }  // namespace
 
+editor::KeyTable file_menu_keys() {
+  return {"File menu", kMenuKeys, kMenuLabels};
+}
+
 void file_menu(editor::App& app) {
-  // The keys a mode left on slots 23 to 25 would change the page while the menu is open.
-  const editor::SlotsHeldOff mode_slots_off(app.console.keyboard(), editor::kModeSlots);
-  for (;;) {
-    set_up_menu(app);
-    for (;;) {
-      app.console.poll();
-      if (app.state.editor.leave_mode) return;
-      if (app.state.files.menu_redo) break;
-      app.console.wait_for_key();
-    }
-  }
+  // The menu reads no keys itself: a letter typed while it waits stays queued for the editor.
+  // The keys a mode left on slots 23 to 25 are off while it is open, as is every slot outside
+  // its table, so they cannot change the page under it.
+  editor::run_mode(app, {.keys = file_menu_keys(),
+                         .start = &start_menu,
+                         .reads_keys = false,
+                         .after_handlers = &show_menu_again});
 }
 
 }  // namespace files

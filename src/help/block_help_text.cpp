@@ -7,7 +7,7 @@ namespace help {
 namespace {
 
 // The lines stand in the interior of the titled single frame, a column from either side.
-constexpr std::array<PageLine, 17> kLines = {{
+constexpr auto kLines = std::to_array<PageLine>({
     {4, 7, " Alt+B marks one corner of a block, with the bell. Move to the      "},
     {5, 7, " opposite corner and press Alt+B again: the block shows in reverse  "},
     {6, 7, " video and the keys below act on it.                                "},
@@ -25,7 +25,7 @@ constexpr std::array<PageLine, 17> kLines = {{
     {18, 7, " A block is never written outside the page: what would fall past    "},
     {19, 7, " row 24 or column 80 is cut. ALT+Z undoes a block command, ALT+Y    "},
     {20, 7, " redoes it.                                                         "},
-}};
+});
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace help {
 namespace {
 
 // Drawn over the editor screen; the panel's top row would be row 0 and is not drawn.
-constexpr std::array<PageLine, 19> kLines = {{
+constexpr auto kLines = std::to_array<PageLine>({
     {1, 4, "╔[File help]════════════════════════════════════════════╗"},
     {2, 4, "║ F1 = This help Screen (File operations)               ║"},
     {3, 4, "║ F2 = Save the screen contents to a file.              ║"},
@@ -27,7 +27,7 @@ constexpr std::array<PageLine, 19> kLines = {{
     {17, 4, "╠═══════════════════════════════════════════════════════╣"},
     {18, 4, "║            This screen drawn using VISTREL            ║"},
     {19, 4, "╚═══════════════════════════════════════════════════════╝"},
-}};
+});
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace help {
 namespace {
 
 // A single-line box on the blank panel of rows 2 to 21.
-constexpr std::array<PageLine, 20> kLines = {{
+constexpr auto kLines = std::to_array<PageLine>({
     {2, 2, "┌[Graphics mode help]──────────────────────────────────────────────────────┐"},
     {3, 2, "│ Please Note:                                                             │"},
     {4, 2, "│   Graphics mode works differently from the rest of Vistrel: the          │"},
@@ -28,7 +28,7 @@ constexpr std::array<PageLine, 20> kLines = {{
     {19, 2, "│ All standard keys work normally, so text and graphics characters         │"},
     {20, 2, "│ can be mixed freely on the screen.                                       │"},
     {21, 2, "└──────────────────────────────────────────────────────────────────────────┘"},
-}};
+});
 
 }  // namespace
 

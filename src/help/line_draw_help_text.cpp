@@ -7,7 +7,7 @@ namespace help {
 namespace {
 
 // The lines fill the interior of the titled single frame.
-constexpr std::array<PageLine, 20> kLines = {{
+constexpr auto kLines = std::to_array<PageLine>({
     {2, 3, "┌───────────────────────────────────┬──────────────────────────────────────┐"},
     {3, 3, "│ F1 = This help screen.            │ All edit keys work as they do in the │"},
     {4, 3, "│ F2 = Single/Double line toggle.   │ main edit screen: the automatic box, │"},
@@ -28,7 +28,7 @@ constexpr std::array<PageLine, 20> kLines = {{
     {19, 3, " With the pen down (F3), the cursor keys draw a line of the selected type   "},
     {20, 3, " (F2) as the cursor moves. With the pen up, the cursor keys move the        "},
     {21, 3, " cursor without drawing.                                                    "},
-}};
+});
 
 }  // namespace
 

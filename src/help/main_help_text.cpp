@@ -8,7 +8,7 @@ namespace {
 
 // Drawn over the editor screen on a blank panel; the box's three columns are the function keys,
 // the cursor keys and the intersections. A short line under it names the program.
-constexpr std::array<PageLine, 21> kPage1Lines = {{
+constexpr auto kPage1Lines = std::to_array<PageLine>({
     {1, 4, "╔[Main Help #1]════════╤════════════════════════╤═════════════════════════╗"},
     {2, 4, "║ << Function Keys >>  │ << Cursor Movement >>  │   << Intersections >>   ║"},
     {3, 4, "╟──────────────────────┼────────────────────────┼─────────────────────────╢"},
@@ -30,10 +30,10 @@ constexpr std::array<PageLine, 21> kPage1Lines = {{
     {19, 4, "║                                               │                         ║"},
     {20, 4, "╚═══════════════════════════════════════════════╧═════════════════════════╝"},
     {21, 27, "Drawn using Vistrel"},
-}};
+});
 
 // On a cleared screen, without a window.
-constexpr std::array<PageLine, 22> kPage2Lines = {{
+constexpr auto kPage2Lines = std::to_array<PageLine>({
     {2, 2, "╔[Main Help #2]══════════════════╤═══════╤═══════════════════════════════╗"},
     {3, 2, "║                                │ Boxes │                               ║"},
     {4, 2, "║                                └───────┘                               ║"},
@@ -56,7 +56,7 @@ constexpr std::array<PageLine, 22> kPage2Lines = {{
     {21, 2, "║  All toggle keys change their labels to show what pressing them will   ║"},
     {22, 2, "║  do, not their current function.                                       ║"},
     {23, 2, "╚════════════════════════════════════════════════════════════════════════╝"},
-}};
+});
 
 }  // namespace
 

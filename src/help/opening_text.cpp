@@ -7,7 +7,7 @@ namespace help {
 namespace {
 
 // The title in its double box, the motto and the small box with what the program is.
-constexpr std::array<PageLine, 10> kTitleLines = {{
+constexpr auto kTitleLines = std::to_array<PageLine>({
     {3, 4, "                       ╔══════════════════════╗            "},
     {4, 4, "                       ║Vistrel - Version 2.89║            "},
     {5, 4, "                       ╚══════════════════════╝            "},
@@ -18,10 +18,10 @@ constexpr std::array<PageLine, 10> kTitleLines = {{
     {18, 30, "│                        │"},
     {19, 30, "│      MIT licence       │"},
     {20, 30, "╘════════════════════════╛"},
-}};
+});
 
 // How the program is distributed, with a box that says where to report bugs.
-constexpr std::array<PageLine, 14> kDistributionLines = {{
+constexpr auto kDistributionLines = std::to_array<PageLine>({
     {3, 4, "  Vistrel is free, open-source software for designing text-mode screens."},
     {5, 4, "  It is distributed under the MIT licence. You may use it, copy it, change"},
     {6, 4, "  it and pass it on, on its own or in other work, free of charge, as long"},
@@ -36,10 +36,10 @@ constexpr std::array<PageLine, 14> kDistributionLines = {{
     {17, 4, "                          └──────────────────────┘"},
     {19, 4, "  Share it freely: every copy you pass on carries the same licence."},
     {20, 4, "  Thank you for using Vistrel!"},
-}};
+});
 
 // A box 68 columns wide from column 7, after five empty lines; then an empty line and the prompt.
-constexpr std::array<std::string_view, 9> kDosNotice = {
+constexpr auto kDosNotice = std::to_array<std::string_view>({
     "      ╔══════════════════════════════════════════════════════════════════╗",
     "      ║Greetings,                                                        ║",
     "      ║  I'm sorry to have to tell you this, but the ability to find the ║",
@@ -49,7 +49,8 @@ constexpr std::array<std::string_view, 9> kDosNotice = {
     "      ╚══════════════════════════════════════════════════════════════════╝",
     "",
     "                          Press any key to continue",
-};
+});
+static_assert(kDosNotice.size() == 9);
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace help {
 namespace {
 
 // The questions of the first part of the questionnaire.
-constexpr std::array<PageLine, 15> kPage1Lines = {{
+constexpr auto kPage1Lines = std::to_array<PageLine>({
     {3, 2, " Number lines:  Answer Y to start every output line with a line number; you"},
     {4, 2, "                then give the number of the first line and the increment."},
     {6, 2, " Right Trim:  Answer Y to drop the blanks at the end of every screen line,"},
@@ -23,10 +23,10 @@ constexpr std::array<PageLine, 15> kPage1Lines = {{
     {19, 2, "                       it with a print-at-position statement, such as"},
     {20, 2, "                       LOCATE ^,1: PRINT  in BASIC, so that each line comes"},
     {21, 2, "                       back at the row where it stands on the Vistrel screen."},
-}};
+});
 
 // The remaining questions.
-constexpr std::array<PageLine, 17> kPage2Lines = {{
+constexpr auto kPage2Lines = std::to_array<PageLine>({
     {3, 2, " Offset from top for line character metacharacter?"},
     {4, 2, "     The number added to the physical line number when the line counter"},
     {5, 2, "     metacharacter (^) is replaced, for a screen that is to appear lower"},
@@ -44,10 +44,10 @@ constexpr std::array<PageLine, 17> kPage2Lines = {{
     {19, 2, "     of the screen."},
     {21, 2, " Filename?"},
     {22, 2, "     The name of the file to put the formatted output into."},
-}};
+});
 
 // Saving and using presets.
-constexpr std::array<PageLine, 20> kPage3Lines = {{
+constexpr auto kPage3Lines = std::to_array<PageLine>({
     {2, 2, "   ┌──────────────────────────────────────────────────────────────────────┐"},
     {3, 2, "   │ Presets are saved answers to the questions of the Programmer's       │"},
     {4, 2, "   │ Interface. Up to ten standard formats can be kept in the presets     │"},
@@ -68,7 +68,7 @@ constexpr std::array<PageLine, 20> kPage3Lines = {{
     {20, 2, "     presets screen press U. Enter the number of the preset, then give the"},
     {21, 2, "     name of the output file: the screen is written with the settings of"},
     {22, 2, "     that preset."},
-}};
+});
 
 }  // namespace
 

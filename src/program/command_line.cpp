@@ -12,11 +12,11 @@ struct ExportName {
   files::ExportFormat format;
 };
 
-constexpr std::array<ExportName, 3> kExportFormats = {{
+constexpr auto kExportFormats = std::to_array<ExportName>({
     {"utf8", files::ExportFormat::kUtf8},
     {"ascii", files::ExportFormat::kAscii},
     {"html", files::ExportFormat::kHtml},
-}};
+});
 
 // A preset number as written: one or two digits spelling 1 to 10.
 std::optional<int> preset_number(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "blocks/block_mode.h"
@@ -15,67 +16,51 @@
 #include "editor/paste.h"
 #include "editor/undo.h"
 #include "help/help_pages.h"
+#include "window/key_wait.h"
 
 namespace program {
 namespace {
 
-// A key the main loop reads and acts on itself rather than through a trapped slot.
-struct LoopKey {
-  uint8_t code;  // the extended code after the 0, or the character
-  void (*command)(editor::App&);
-};
+using console::extended_code;
+using console::kAlt;
+using console::kCtrl;
+using console::NamedKey;
 
 void graphics_mode_help_key(editor::App& app) {
   if (app.state.editor.graphics_mode()) help::graphics_mode_help(app);
 }
 
 // Extended keys, read as 0 and this code.
-constexpr uint8_t kInsCode = 82;
-constexpr uint8_t kDelCode = 83;
-constexpr uint8_t kHomeCode = 71;
-constexpr uint8_t kPgDnCode = 81;
-constexpr uint8_t kCtrlHomeCode = 119;
-constexpr uint8_t kAltCCode = 46;
-constexpr uint8_t kAltVCode = 47;
-constexpr uint8_t kAltRCode = 19;
-constexpr uint8_t kAltHCode = 35;
-constexpr uint8_t kAltBCode = 48;
-
-constexpr std::array<LoopKey, 13> kExtendedKeys = {{
-    {kInsCode, &editor::insert_character},
-    {kDelCode, &editor::delete_character},
-    {kHomeCode, &draw::mark_single_box},
-    {kPgDnCode, &draw::draw_box},
-    {kCtrlHomeCode, &draw::mark_double_box},
-    {kAltCCode, &draw::centre_page_horizontally},
-    {kAltVCode, &draw::centre_page_vertically},
-    {kAltRCode, &editor::toggle_ruler},
-    {kAltHCode, &graphics_mode_help_key},  // the graphics mode help; nothing in text mode
-    {editor::kUndoCode, &editor::undo},    // Alt+Z
-    {editor::kRedoCode, &editor::redo},    // Alt+Y
-    {kAltBCode, &blocks::block_key},
+constexpr auto kExtendedKeys = std::to_array<LoopKey>({
+    {extended_code(NamedKey::kIns), &editor::insert_character},
+    {extended_code(NamedKey::kDel), &editor::delete_character},
+    {extended_code(NamedKey::kHome), &draw::mark_single_box},
+    {extended_code(NamedKey::kPgDn), &draw::draw_box},
+    {extended_code(NamedKey::kHome, kCtrl), &draw::mark_double_box},
+    {extended_code('c', kAlt), &draw::centre_page_horizontally},
+    {extended_code('v', kAlt), &draw::centre_page_vertically},
+    {extended_code('r', kAlt), &editor::toggle_ruler},
+    {extended_code('h', kAlt),
+     &graphics_mode_help_key},  // the graphics mode help; nothing in text mode
+    {editor::kUndoCode, &editor::undo},
+    {editor::kRedoCode, &editor::redo},
+    {extended_code('b', kAlt), &blocks::block_key},
     {console::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
-}};
-
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kDoubleQuote = 34;
+});
 
 // A double quote is typed as nothing, so a typing run goes on over it.
 void drop_key(editor::App& app) {
   editor::keep_run_open(app);
 }
 
-constexpr std::array<LoopKey, 4> kCharacterKeys = {{
-    {kEnter, &editor::enter},
-    {kBackspace, &editor::erase_left},
-    {kTab, &editor::tab},
+constexpr auto kCharacterKeys = std::to_array<LoopKey>({
+    {console::kEnter, &editor::enter},
+    {console::kBackspace, &editor::erase_left},
+    {console::kTab, &editor::tab},
     // A double quote is never typed into the page: the Programmer's Interface puts page rows
     // in double quotes, and one inside a row would end the quoted text early.
-    {kDoubleQuote, &drop_key},
-}};
+    {'"', &drop_key},
+});
 
 void dispatch_extended(editor::App& app, uint8_t code) {
   for (const LoopKey& key : kExtendedKeys) {
@@ -95,7 +80,7 @@ bool dispatch_character(editor::App& app, uint8_t ch) {
     key.command(app);
     return true;
   }
-  if (ch == kEsc && ed.graphics_mode()) {
+  if (ch == console::kEsc && ed.graphics_mode()) {
     // Esc ends graphics mode: back to the soft-key set-up with the text-mode keys.
     ed.pending_key.clear();
     ed.f8_label = std::string(editor::kTextModeLabel);
@@ -108,23 +93,34 @@ bool dispatch_character(editor::App& app, uint8_t ch) {
 
 }  // namespace
 
+std::span<const LoopKey> main_loop_extended_keys() {
+  return kExtendedKeys;
+}
+
+std::span<const LoopKey> main_loop_character_keys() {
+  return kCharacterKeys;
+}
+
 void main_loop(editor::App& app) {
   editor::EditorState& ed = app.state.editor;
+  const console::Keyboard& keyboard = app.console.keyboard();
+  // The pass reads no key when a handler has handed one over (a graphics character in the
+  // pending key), or when a mode has ended: then the editor's keys come back through the
+  // soft-key set-up before another key is taken from the terminal, so a key typed ahead is never
+  // matched against the mode's bindings. Keys that are already queued are typed first, as they
+  // were pressed before.
+  const auto stop_reading = [&ed, &keyboard] {
+    return !ed.pending_key.empty() ||
+           (ed.restore_keys && keyboard.queue_empty() && !keyboard.any_pending());
+  };
   for (;;) {
-    app.console.run_pending();
-    // A mode that has ended gets the editor's keys back before another key is taken from the
-    // terminal, so a key typed ahead is never matched against the mode's bindings. Keys that
-    // are already queued are typed first, as they were pressed before.
-    if (ed.pending_key.empty() && ed.restore_keys && app.console.keyboard().queue_empty() &&
-        !app.console.keyboard().any_pending()) {
-      return;
-    }
-    if (ed.pending_key.empty()) ed.pending_key = app.console.read_key();
+    const std::optional<std::string> key = window::key_pass(app.console, stop_reading);
+    if (!key && ed.pending_key.empty()) return;
+    if (key) ed.pending_key = *key;
     ed.leave_mode = false;
-    if (ed.graphics_mode()) draw::bind_graphics_keys(app);
     if (ed.pending_key.empty()) {
+      // No key this pass (the pass has idled): a trapped key waits for its handler.
       if (ed.restore_keys) return;
-      app.console.idle();
       continue;
     }
     if (ed.pending_key.size() == 2) {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "console/check.h"
-#include "console/pc_key.h"
 #include "draw/alt_box_screen.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
@@ -23,34 +22,52 @@ namespace {
 
 using console::kAlt;
 using console::kCtrl;
+using editor::key_of;
 
-constexpr std::array<editor::Binding, 22> kTextMode = {{
-    {1, 0, 0, &help::main_help},
-    {2, 0, 0, &files::file_menu},
-    {3, 0, 0, &draw::alt_box_screen},
-    {4, 0, 0, &programmer::programmers_interface},
-    {5, 0, 0, &draw::intersection},
-    {6, 0, 0, &draw::line_draw_mode},
-    {7, 0, 0, &editor::repaint},
-    {8, 0, 0, &draw::graphics_mode_on},
-    {9, 0, 0, &initialise_command},
-    {10, 0, 0, &exit_question},
-    {11, 0, 0, &editor::cursor_up},
-    {12, 0, 0, &editor::cursor_left},
-    {13, 0, 0, &editor::cursor_right},
-    {14, 0, 0, &editor::cursor_down},
-    {15, kCtrl, 17, &editor::erase_up},       // Ctrl+W
-    {16, kCtrl, 44, &editor::erase_down},     // Ctrl+Z
-    {17, kCtrl, 30, &editor::erase_left},     // Ctrl+A
-    {18, kCtrl, 31, &editor::erase_right},    // Ctrl+S
-    {19, kAlt, 71, &draw::mark_special_box},  // Alt+Home
-    {20, kCtrl, 46, &draw::centre_line},      // Ctrl+C
-    {21, kAlt, 83, &editor::delete_line},     // Alt+Del
-    {22, kAlt, 82, &editor::insert_line},     // Alt+Ins
-}};
+constexpr auto kTextMode = std::to_array<editor::Binding>({
+    {1, {}, &help::main_help},
+    {2, {}, &files::file_menu},
+    {3, {}, &draw::alt_box_screen},
+    {4, {}, &programmer::programmers_interface},
+    {5, {}, &draw::intersection},
+    {6, {}, &draw::line_draw_mode},
+    {7, {}, &editor::repaint},
+    {8, {}, &draw::graphics_mode_on},
+    {9, {}, &initialise_command},
+    {10, {}, &exit_question},
+    {11, {}, &editor::cursor_up},
+    {12, {}, &editor::cursor_left},
+    {13, {}, &editor::cursor_right},
+    {14, {}, &editor::cursor_down},
+    {15, key_of('w', kCtrl), &editor::erase_up},
+    {16, key_of('z', kCtrl), &editor::erase_down},
+    {17, key_of('a', kCtrl), &editor::erase_left},
+    {18, key_of('s', kCtrl), &editor::erase_right},
+    {19, key_of(console::NamedKey::kHome, kAlt), &draw::mark_special_box},
+    {20, key_of('c', kCtrl), &draw::centre_line},
+    {21, key_of(console::NamedKey::kDel, kAlt), &editor::delete_line},
+    {22, key_of(console::NamedKey::kIns, kAlt), &editor::insert_line},
+});
 
-constexpr std::array<std::string_view, 10> kLabels = {"Help", "File",   "AltBox", "Prog", "Xing",
-                                                      "Draw", "Redraw", "",       "Init", "Exit"};
+// F8's label says which mode it turns on, and comes from the state (editor::EditorState::f8_label).
+constexpr auto kLabels = std::to_array<editor::KeyLabel>({
+    {1, "Help"},
+    {2, "File"},
+    {3, "AltBox"},
+    {4, "Prog"},
+    {5, "Xing"},
+    {6, "Draw"},
+    {7, "Redraw"},
+    {8, ""},
+    {9, "Init"},
+    {10, "Exit"},
+});
+static_assert([] {
+  for (size_t i = 0; i < kLabels.size(); ++i) {
+    if (kLabels[i].key != static_cast<int>(i) + 1) return false;
+  }
+  return kLabels.size() == 10;
+}());  // text_mode_label reads a key's label by its place
 
 }  // namespace
 
@@ -60,7 +77,11 @@ std::span<const editor::Binding> text_mode_bindings() {
 
 std::string_view text_mode_label(int key) {
   VISTREL_CHECK(key >= 1 && key <= 10);
-  return kLabels[static_cast<size_t>(key - 1)];
+  return kLabels[static_cast<size_t>(key - 1)].text;
+}
+
+editor::KeyTable text_mode_keys() {
+  return {"text mode", kTextMode, kLabels};
 }
 
 }  // namespace program

@@ -14,4 +14,7 @@ std::span<const editor::Binding> text_mode_bindings();
 // The text-mode labels of F1 to F10; F8's comes from the F8 label text instead.
 std::string_view text_mode_label(int key);
 
+// The slot table and labels together.
+editor::KeyTable text_mode_keys();
+
 }  // namespace program

@@ -48,16 +48,23 @@ class ModeOpen {
   ProgrammerState& state_;
 };
 
-constexpr std::array<editor::Binding, 3> kModeKeys = {{
-    {1, 0, 0, &help_key},
-    {2, 0, 0, &preset_key},
-    {10, 0, 0, &main_key},
-}};
+constexpr auto kModeKeys = std::to_array<editor::Binding>({
+    {1, {}, &help_key},
+    {2, {}, &preset_key},
+    {10, {}, &main_key},
+});
 
+constexpr auto kModeLabels = std::to_array<editor::KeyLabel>({
+    {1, "Help"},
+    {2, "Preset"},
+    {10, "Main"},
+});
+
+// The mode's answers are typed lines, not keys: its three keys only become pending while a
+// line is typed, and every other slot is off.
 void set_mode_keys(editor::App& app) {
-  editor::disable_slots(app.console.keyboard(), editor::kAllSlots);
-  editor::set_soft_keys(app.console.display(), {{1, "Help"}, {2, "Preset"}, {10, "Main"}});
-  editor::apply_bindings(app, kModeKeys);
+  editor::set_soft_keys(app.console.display(), kModeLabels);
+  editor::use_only(app, kModeKeys);
 }
 
 void open_mode(editor::App& app) {
@@ -116,6 +123,10 @@ void ask_questions(editor::App& app) {
 }
 
 }  // namespace
+
+editor::KeyTable programmers_interface_keys() {
+  return {"Programmer's Interface", kModeKeys, kModeLabels};
+}
 
 void programmers_interface(editor::App& app) {
   ModeOpen open(app.state.programmer);

@@ -11,7 +11,7 @@
 namespace terminal {
 namespace {
 
-constexpr char kEsc = '\x1b';
+using console::kEsc;  // the byte that opens every escape sequence
 constexpr std::string_view kPasteStart = "\x1b[200~";
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 
@@ -97,7 +97,7 @@ struct TildeKey {
   console::NamedKey key;
   uint8_t mods;
 };
-constexpr std::array<TildeKey, 28> kTildeKeys = {{
+constexpr auto kTildeKeys = std::to_array<TildeKey>({
     {1, console::NamedKey::kHome, 0},
     {2, console::NamedKey::kIns, 0},
     {3, console::NamedKey::kDel, 0},
@@ -126,7 +126,7 @@ constexpr std::array<TildeKey, 28> kTildeKeys = {{
     {32, console::NamedKey::kF8, console::kShiftBoth},
     {33, console::NamedKey::kF9, console::kShiftBoth},
     {34, console::NamedKey::kF10, console::kShiftBoth},
-}};
+});
 
 // A key given by its Unicode code point and modifiers (CSI u, and xterm's CSI 27 ; m ; c ~).
 std::optional<console::PcKey> codepoint_key(int cp, uint8_t mods) {
@@ -314,9 +314,10 @@ Result parse_ss3(std::string_view s, bool final, uint8_t extra) {
   const size_t used = j + 1;
   if (std::optional<console::NamedKey> key = key_by_final(f)) return named(used, *key, mods);
   if (f >= 'a' && f <= 'd') {  // rxvt Ctrl+arrows
-    static constexpr std::array<console::NamedKey, 4> kArrows = {
-        console::NamedKey::kUp, console::NamedKey::kDown, console::NamedKey::kRight,
-        console::NamedKey::kLeft};
+    static constexpr auto kArrows =
+        std::to_array<console::NamedKey>({console::NamedKey::kUp, console::NamedKey::kDown,
+                                          console::NamedKey::kRight, console::NamedKey::kLeft});
+    static_assert(kArrows.size() == 4);
     return named(used, kArrows[static_cast<size_t>(f - 'a')], mods | console::kCtrl);
   }
   if (f == 'M') return named(used, console::NamedKey::kEnter, mods);

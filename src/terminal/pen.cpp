@@ -7,7 +7,8 @@ namespace terminal {
 namespace {
 
 // The PC colour order (black, blue, green, cyan, red, magenta, brown, grey) in ANSI numbers.
-constexpr std::array<int8_t, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr auto kAnsiOfPc = std::to_array<int8_t>({0, 4, 2, 6, 1, 5, 3, 7});
+static_assert(kAnsiOfPc.size() == 8);
 
 int fg_code(const Pen& p, bool bright_colours) {
   if (p.fg < 0) return 39;

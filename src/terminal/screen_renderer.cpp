@@ -134,7 +134,7 @@ const std::string& ScreenRenderer::render(const console::Display& display) {
                  whole ? Span{1, console::kDisplayCols} : Span{changes.first(r), changes.last(r)});
   }
   if (display.bell_count() != bells_) {
-    out_ += '\a';
+    out_ += kBell;
     bells_ = display.bell_count();
   }
   draw_cursor(cursor);

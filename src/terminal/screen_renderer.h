@@ -13,6 +13,10 @@
 
 namespace terminal {
 
+// The terminal's bell: rung for the display's bells, and by the terminal for the keys it
+// drops while the window is too small.
+inline constexpr char kBell = '\a';
+
 // Pure: it keeps what the terminal shows (cells, rendition, cursor, scroll region) and returns
 // escape sequences and glyphs; the caller writes them. It looks only at the rows the display's
 // writes touched, within their spans, and sends only the cells that differ, with the shortest

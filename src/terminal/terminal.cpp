@@ -53,7 +53,7 @@ void Terminal::drop_keys_while_too_small(size_t first_new) {
     if (keys_[i] == console::kPasteKey) decoder_.take_paste();
   }
   keys_.resize(first_new);
-  write_all("\a");
+  write_all(std::string_view(&kBell, 1));
 }
 
 std::chrono::milliseconds Terminal::partial_timeout() const {

@@ -16,11 +16,12 @@ namespace {
 
 // Signals whose default action ends the process and that the program ends in order on; the
 // real-time signals join them.
-constexpr std::array<int, 14> kEnding = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE,
-                                         SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                                         SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
-constexpr std::array<int, 3> kJobControl = {SIGWINCH, SIGCONT, SIGTSTP};
-constexpr std::array<int, 7> kCrashes = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
+constexpr auto kEnding =
+    std::to_array<int>({SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM,
+                        SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT});
+constexpr auto kJobControl = std::to_array<int>({SIGWINCH, SIGCONT, SIGTSTP});
+constexpr auto kCrashes =
+    std::to_array<int>({SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP});
 
 // What the handlers need, filled in before they are installed and left alone while they are.
 // This is the program's only global: a handler gets nothing but the signal number.

@@ -1,4 +1,4 @@
-// Waiting for keys: the one wait loop every screen and mode uses, and the press-any-key waits.
+// The passes of the key loops, and the waits built on them.
 #include "window/key_wait.h"
 
 #include <string_view>
@@ -35,14 +35,32 @@ void console_key_read(console::Console& console, int16_t& code, int16_t& count) 
   count = static_cast<int16_t>(key.count);
 }
 
+std::optional<std::string> key_pass(console::Console& console, const std::function<bool()>& stop,
+                                    const std::function<void()>& after_handlers) {
+  const bool handlers_due = console.keyboard().any_pending();
+  console.run_pending();
+  if (handlers_due && after_handlers) after_handlers();
+  if (stop && stop()) return std::nullopt;
+  std::string key = console.read_key();
+  if (key.empty()) console.idle();
+  return key;
+}
+
+bool poll_pass(console::Console& console, const std::function<bool()>& stop,
+               const std::function<void()>& after_handlers) {
+  console.keyboard().take_one();
+  const bool handlers_due = console.keyboard().any_pending();
+  console.run_pending();
+  if (handlers_due && after_handlers) after_handlers();
+  if (stop && stop()) return false;
+  console.idle_until_new_key();
+  return true;
+}
+
 std::string wait_for_key(console::Console& console, const std::function<void()>& after_handlers) {
   for (;;) {
-    const bool handlers_due = console.keyboard().any_pending();
-    console.run_pending();
-    if (handlers_due && after_handlers) after_handlers();
-    std::string key = console.read_key();
+    std::string key = key_pass(console, {}, after_handlers).value_or("");
     if (!key.empty()) return key;
-    console.idle();
   }
 }
 

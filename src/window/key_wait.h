@@ -1,9 +1,10 @@
-// Waiting for a key outside the editor: the console key read, Key wait and the press-any-key
-// waits that end help pages and notices.
+// The passes of every loop that waits for keys, and the waits built on them: the console key
+// read, Key wait and the press-any-key waits that end help pages and notices.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace console {
@@ -16,6 +17,22 @@ namespace window {
 // key, code is its character; count 2: an extended key, code is its extended code. Both bytes
 // of an extended key are taken, so nothing of it is left for the next reader.
 void console_key_read(console::Console& console, int16_t& code, int16_t& count);
+
+// One pass of a loop that reads keys, the step every mode, screen and the main loop take. The
+// handlers of pending slots run first: that is the pass's poll point, and after_handlers
+// follows when any ran. Then, unless stop says the loop is over, one look at the keyboard takes
+// at most one key, and a pass that finds none idles until input arrives. Returns the key read
+// ("" when the look found none), or nothing when stop ended the loop; a key pressed after the
+// one returned stays in the source for the next reader.
+std::optional<std::string> key_pass(console::Console& console, const std::function<bool()>& stop,
+                                    const std::function<void()>& after_handlers = {});
+
+// One pass of a loop that reads no keys (a menu waiting for its function keys): at most one key
+// is taken, a trapped key's handler runs (after_handlers follows), and any other key stays
+// queued for the next reader. Returns false when stop, asked after the handlers, ends the loop;
+// otherwise idles until a new key arrives and returns true.
+bool poll_pass(console::Console& console, const std::function<bool()>& stop,
+               const std::function<void()>& after_handlers = {});
 
 // Waits for a key and returns it as a read gives it: one character, or 0 and an extended code.
 // Every pass is a poll point that takes no key of its own: the read is the
