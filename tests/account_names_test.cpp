@@ -50,14 +50,14 @@ TEST(AccountNames, LinesThatNameAnAccountAndLinesThatDoNot) {
 }
 
 TEST(AccountNames, NamesComeFromTheirOwnFileAndTheFirstLineForANumberCounts) {
-  testing_support::TempDir dir;
-  testing_support::put_file(dir.path() / "passwd",
-                            "root:x:0:0:root:/root:/bin/sh\n"
-                            "garbage line\n"
-                            "alice:x:1000:100::/home/alice:/bin/sh\n"
-                            "alias:x:1000:100::/home/alice:/bin/sh\n"
-                            "last:x:1002:100::/:/bin/sh");  // no line end after the last
-  testing_support::put_file(dir.path() / "group", "root:x:0:\nusers:x:100:alice\n");
+  test_support::TempDir dir;
+  test_support::put_file(dir.path() / "passwd",
+                         "root:x:0:0:root:/root:/bin/sh\n"
+                         "garbage line\n"
+                         "alice:x:1000:100::/home/alice:/bin/sh\n"
+                         "alias:x:1000:100::/home/alice:/bin/sh\n"
+                         "last:x:1002:100::/:/bin/sh");  // no line end after the last
+  test_support::put_file(dir.path() / "group", "root:x:0:\nusers:x:100:alice\n");
   AccountNames names((dir.path() / "passwd").string(), (dir.path() / "group").string());
   EXPECT_EQ(names.user(0), "root");
   EXPECT_EQ(names.user(1000), "alice");
@@ -69,7 +69,7 @@ TEST(AccountNames, NamesComeFromTheirOwnFileAndTheFirstLineForANumberCounts) {
 }
 
 TEST(AccountNames, UnreadableFilesGiveNumbers) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   AccountNames names((dir.path() / "none").string(), dir.path().string());  // missing; a folder
   EXPECT_EQ(names.user(0), "0");
   EXPECT_EQ(names.group(65534), "65534");

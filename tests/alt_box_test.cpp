@@ -7,13 +7,13 @@
 
 namespace {
 
-using testing_support::padded;
-using testing_support::Session;
+using test_support::padded;
+using test_support::Session;
 
-using drawing_support::go_to;
-using drawing_support::move_by;
-using drawing_support::screen_line;
-using drawing_support::times;
+using test_support::go_to;
+using test_support::move_by;
+using test_support::screen_line;
+using test_support::times;
 
 // An Alt+Home box from (3, 5) to (6, 12), from the top left corner of the page.
 const std::string kSpecialBox = go_to(3, 5) + "<A-Home>" + move_by(3, 7) + "<PgDn>";
@@ -89,7 +89,7 @@ const std::vector<std::string> kUserEntryScreen = with_blank_rows_to(
     },
     25);
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 
 // The six entries of the special box: upper left, upper right, lower left, lower right,
 // vertical side, horizontal side; 0 stands for an empty entry.

@@ -14,12 +14,12 @@
 
 namespace {
 
-using drawing_support::go_to;
-using drawing_support::times;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::go_to;
+using test_support::padded;
+using test_support::Session;
+using test_support::times;
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 const std::string kBlockLabels =
     "1Help   2Copy   3Move   4Erase  5Fill   6Clip   7       8       9       10Main  ";
 const std::string kCarryLabels =
@@ -37,7 +37,7 @@ void run_on_lettered_page(Session& s, const std::string& script) {
   s.run(script);
 }
 
-using testing_support::file_bytes;
+using test_support::file_bytes;
 
 TEST(Blocks, TheFirstAltBMarksACornerWithTheBellOnly) {
   Session s;
@@ -209,8 +209,8 @@ TEST(Blocks, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
 }
 
 TEST(Blocks, AClipFileThatCannotBeWrittenIsSaidSo) {
-  testing_support::TempDir dir;
-  testing_support::TestServices services(dir.path());
+  test_support::TempDir dir;
+  test_support::TestServices services(dir.path());
   Session s({}, services);
   std::string shown_at_pause;
   services.on_sleep = [&] { shown_at_pause = s.screen_row(22); };

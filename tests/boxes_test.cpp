@@ -9,12 +9,12 @@
 
 namespace {
 
-using drawing_support::go_to;
-using drawing_support::move_by;
-using drawing_support::screen_line;
-using drawing_support::times;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::go_to;
+using test_support::move_by;
+using test_support::padded;
+using test_support::screen_line;
+using test_support::Session;
+using test_support::times;
 
 // Upper left, upper right, lower left, lower right, vertical side, horizontal side.
 using Frame = std::array<int, 6>;

@@ -10,9 +10,9 @@
 
 namespace {
 
-using drawing_support::go_to;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::go_to;
+using test_support::padded;
+using test_support::Session;
 
 // A page row holding text from column col on.
 std::string row_with(std::string_view text, int col) {

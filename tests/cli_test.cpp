@@ -16,9 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::file_bytes;
-using testing_support::put_file;
-using testing_support::TempDir;
+using test_support::file_bytes;
+using test_support::put_file;
+using test_support::TempDir;
 
 struct Outcome {  // a run of the program: exit status and what it wrote
   int status = -1;
@@ -162,7 +162,7 @@ TEST(CommandLineRun, ProgramWritesAStoredPresetsOutput) {
   fs::create_directory(dir.path() / "bin");
   const fs::path binary = dir.path() / "bin" / "vistrel";
   fs::copy_file(VISTREL_BINARY, binary);
-  const programmer::PresetRecord preset = testing_support::worked_preset("menus");
+  const programmer::PresetRecord preset = test_support::worked_preset("menus");
   std::string presets(programmer::kPresetsFileLength, '\0');
   presets.replace(2 * programmer::kRecordLength, programmer::kRecordLength,
                   programmer::encode_preset(preset));

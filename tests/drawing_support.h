@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace drawing_support {
+namespace test_support {
 
 // Moves the cursor from (1,1) to (row, col) with Down and Right keys.
 inline std::string go_to(int row, int col) {
@@ -33,4 +33,4 @@ inline std::string screen_line(std::string_view glyphs) {
   return std::string(glyphs) + std::string(static_cast<size_t>(80 - cells), ' ');
 }
 
-}  // namespace drawing_support
+}  // namespace test_support

@@ -6,9 +6,9 @@
 
 namespace {
 
-using drawing_support::go_to;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::go_to;
+using test_support::padded;
+using test_support::Session;
 
 struct MoveCase {
   const char* name;

@@ -13,13 +13,13 @@ namespace fs = std::filesystem;
 using program::Action;
 using program::CommandLine;
 using program::run_file_command;
-using testing_support::file_bytes;
-using testing_support::ProgramRun;
-using testing_support::ProgramServices;
-using testing_support::put_file;
-using testing_support::TempDir;
+using test_support::file_bytes;
+using test_support::ProgramRun;
+using test_support::ProgramServices;
+using test_support::put_file;
+using test_support::TempDir;
 
-using testing_support::answers;
+using test_support::answers;
 
 // A saved page with boxes, glyphs, byte 0 and byte 13 in cells, and a blank row inside.
 std::string screen_file() {

@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 using Call = os::FileSystem::Call;
 using os::SaveExtent;
 using test_support::FailingFileSystem;
-using testing_support::TempDir;
+using test_support::TempDir;
 
-using testing_support::file_bytes;
+using test_support::file_bytes;
 
 void put(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

@@ -7,8 +7,8 @@
 
 namespace {
 
-using testing_support::padded;
-using testing_support::Session;
+using test_support::padded;
+using test_support::Session;
 
 // The soft-key line for ten characters: each shows in the third of its label columns.
 std::string set_line(const std::vector<uint8_t>& chars) {
@@ -22,7 +22,7 @@ std::string set_line(const std::vector<uint8_t>& chars) {
   return console::cp437_to_utf8(line);
 }
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 
 TEST(GraphicsMode, F8ShowsSetOneAndF1TypesItsFirstCharacter) {
   Session s;

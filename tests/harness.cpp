@@ -6,7 +6,7 @@
 
 #include "program/program.h"
 
-namespace testing_support {
+namespace test_support {
 
 void TestServices::program_file_name(std::string& buffer, int16_t& length) {
   const std::string name = (program_dir_.path() / "vistrel").string();
@@ -37,6 +37,14 @@ Session& Session::run(std::string_view script) {
   } catch (const console::ScriptEnd&) {
   }
   return *this;
+}
+
+std::string Session::enabled_slots() const {
+  std::string slots;
+  for (int slot = 1; slot <= console::kSlotCount; ++slot) {
+    slots += console_.keyboard().slot(slot).enabled ? 'x' : '.';
+  }
+  return slots;
 }
 
 std::string screen_picture(const console::Display& display) {
@@ -87,4 +95,4 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -15,7 +15,7 @@
 #include "editor/app.h"
 #include "key_script.h"
 
-namespace testing_support {
+namespace test_support {
 
 // A fresh, empty directory under the system's temporary directory, removed at destruction.
 class TempDir {
@@ -104,6 +104,8 @@ class Session {
   int cursor_row() const { return console_.display().cursor().row; }
   int cursor_col() const { return console_.display().cursor().col; }
   int bells() const { return console_.display().bell_count(); }
+  // One letter a slot, 1 to 25: x where it is enabled, . where it is not.
+  std::string enabled_slots() const;
   // The display as last shown outside the idle wait, and the whole repaints asked for.
   const std::optional<console::Display>& presented() const { return keys_.presented(); }
   int repaints() const { return keys_.repaints(); }
@@ -143,4 +145,4 @@ inline void put_file(const std::filesystem::path& path, const std::string& bytes
 // A page row given as text: padded with blanks to 80 columns.
 std::string padded(std::string_view text);
 
-}  // namespace testing_support
+}  // namespace test_support

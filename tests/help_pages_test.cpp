@@ -14,8 +14,8 @@
 
 namespace {
 
-using testing_support::screen_picture;
-using testing_support::Session;
+using test_support::screen_picture;
+using test_support::Session;
 
 // A picture as the test writes it: the raw string begins with a line break.
 std::string picture(std::string_view drawn) {
@@ -29,14 +29,6 @@ const std::string kEditorPage =
     "<Up><Up><Up><Up><Up><Up><Up><Up>under the page<Down>row 23";
 
 // Slots 1 to 25, an x for each enabled one.
-std::string enabled_slots(Session& s) {
-  std::string slots;
-  for (int slot = 1; slot <= 25; ++slot) {
-    slots += s.app().console.keyboard().slot(slot).enabled ? 'x' : '.';
-  }
-  return slots;
-}
-
 TEST(MainHelp, FirstPageOverTheEditorScreenSecondOnAClearedOne) {
   Session first;
   first.run(kEditorPage + "<F1>");
@@ -157,14 +149,14 @@ TEST(MainHelp, GivesTheEditorBackAsItWas) {
   EXPECT_EQ(screen_picture(s.display()), screen_picture(before.display()));
   EXPECT_EQ(s.display().cursor(), before.display().cursor());
   EXPECT_EQ(s.display().cursor(), (console::Cursor{23, 21, true, 0, 7}));
-  EXPECT_EQ(enabled_slots(s), "xxxxxxxxxxxxxxxxxxxxxx...");
+  EXPECT_EQ(s.enabled_slots(), "xxxxxxxxxxxxxxxxxxxxxx...");
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(s.grid_row(row), before.grid_row(row)) << row;
 
   // The two keys that end the pages are thrown away; the keys after them reach the editor,
   // a trapped one included.
   Session typed;
   typed.run("<F1>xyq");
-  EXPECT_EQ(typed.grid_row(1), testing_support::padded("q"));
+  EXPECT_EQ(typed.grid_row(1), test_support::padded("q"));
   Session menu;
   menu.run("<F1>xy<F2>");
   EXPECT_EQ(menu.display().key_label(2), "Save");
@@ -191,7 +183,7 @@ TEST(HelpWaits, AFunctionKeyEndsTheWaitAndDoesNothingElse) {
       EXPECT_EQ(keys.grid_row(row), letters.grid_row(row)) << c.name << " row " << row;
     }
     EXPECT_EQ(keys.display().cursor(), letters.display().cursor()) << c.name;
-    EXPECT_EQ(enabled_slots(keys), enabled_slots(letters)) << c.name;
+    EXPECT_EQ(keys.enabled_slots(), letters.enabled_slots()) << c.name;
     EXPECT_FALSE(keys.ended()) << c.name;
   }
 }
@@ -203,12 +195,12 @@ TEST(MainHelp, KeysGraphicsModeLeftOnSlots23To25EndItsWaits) {
   Session s;
   s.run(graphics_used + "<F1><A-Del>");
   EXPECT_EQ(s.screen_row(2).find("╔[Main Help #2]"), 1u);  // the key ended page 1
-  EXPECT_EQ(s.grid_row(1), testing_support::padded("one"));
+  EXPECT_EQ(s.grid_row(1), test_support::padded("one"));
   Session done;
   done.run(graphics_used + "<F1><A-Del><A-Ins>");
   EXPECT_EQ(screen_picture(done.display()), screen_picture(before.display()));
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(done.grid_row(row), before.grid_row(row)) << row;
-  EXPECT_EQ(enabled_slots(done), enabled_slots(before));
+  EXPECT_EQ(done.enabled_slots(), before.enabled_slots());
 }
 
 TEST(FileHelp, OverTheEditorScreenThenBackToTheMenu) {
@@ -273,7 +265,7 @@ ab ╔[File help]═════════════════════
   after.run("abc<F2><F1>x");
   EXPECT_EQ(screen_picture(after.display()), screen_picture(menu.display()));
   EXPECT_EQ(after.display().cursor(), menu.display().cursor());
-  EXPECT_EQ(enabled_slots(after), "xxxx.....x...............");
+  EXPECT_EQ(after.enabled_slots(), "xxxx.....x...............");
 }
 
 TEST(LineDrawHelp, OnAClearedScreenThenBackToTheMode) {
@@ -338,12 +330,12 @@ TEST(LineDrawHelp, OnAClearedScreenThenBackToTheMode) {
   after.run("abc<F6><F1>x");
   EXPECT_EQ(screen_picture(after.display()), screen_picture(mode.display()));
   EXPECT_EQ(after.display().cursor(), mode.display().cursor());
-  EXPECT_EQ(enabled_slots(after), "xxxxx....xxxxxxxxxxxxxxxx");
+  EXPECT_EQ(after.enabled_slots(), "xxxxx....xxxxxxxxxxxxxxxx");
 
   // The mode goes on: F9 still does nothing, F3 still lowers the pen and the arrows draw.
   Session goes_on;
   goes_on.run("abc<F6><F1>x<F9><F3><Right>");
-  EXPECT_EQ(goes_on.grid_row(1), testing_support::padded(console::utf8_to_cp437("abc─")));
+  EXPECT_EQ(goes_on.grid_row(1), test_support::padded(console::utf8_to_cp437("abc─")));
   EXPECT_EQ(goes_on.display().key_label(3), "P-Up");
 }
 
@@ -434,7 +426,7 @@ YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY
   help::graphics_mode_help(after.s.app());
   EXPECT_EQ(after.typed, 0);  // F1 ended the wait and typed nothing
   EXPECT_EQ(screen_picture(after.s.display()), before);
-  EXPECT_EQ(enabled_slots(after.s), std::string(25, 'x'));
+  EXPECT_EQ(after.s.enabled_slots(), std::string(25, 'x'));
 }
 
 // Ctrl+C, Alt+Del and Alt+Ins keep working while the graphics mode help waits, but the help stays
@@ -459,14 +451,14 @@ TEST(GraphicsModeHelp, StaysInViewWhileTheKeysOnSlots23To25ChangeThePage) {
     s.run(page + c.key);
     EXPECT_EQ(screen_picture(s.display()), help_picture) << c.key;
     EXPECT_FALSE(s.display().cursor().visible) << c.key;
-    EXPECT_EQ(s.grid_row(1), testing_support::padded(c.row_1)) << c.key;
-    EXPECT_EQ(s.grid_row(2), testing_support::padded(c.row_2)) << c.key;
-    EXPECT_EQ(s.grid_row(3), testing_support::padded(c.row_3)) << c.key;
+    EXPECT_EQ(s.grid_row(1), test_support::padded(c.row_1)) << c.key;
+    EXPECT_EQ(s.grid_row(2), test_support::padded(c.row_2)) << c.key;
+    EXPECT_EQ(s.grid_row(3), test_support::padded(c.row_3)) << c.key;
 
     // The next key ends the wait, is not typed, and the changed page comes back.
     Session after;
     after.run(page + c.key + "q");
-    EXPECT_EQ(after.grid_row(2), testing_support::padded(c.row_2)) << c.key;
+    EXPECT_EQ(after.grid_row(2), test_support::padded(c.row_2)) << c.key;
     EXPECT_EQ(after.screen_row(2), after.grid_row(2)) << c.key;
     EXPECT_TRUE(after.display().cursor().visible) << c.key;
     EXPECT_EQ(after.display().key_label(1), "  \xda  ") << c.key;
@@ -670,7 +662,7 @@ TEST(ProgrammersInterfaceHelp, ReturnsOnAClearedScreenInGreyOnBlack) {
   EXPECT_EQ(screen_picture(q.s.display()), std::string(50, '\n'));
   EXPECT_EQ(q.s.display().current_attribute(), 0x07);
   EXPECT_FALSE(q.s.display().key_labels_shown());
-  EXPECT_EQ(enabled_slots(q.s), "xx.......x...............");
+  EXPECT_EQ(q.s.enabled_slots(), "xx.......x...............");
 }
 
 }  // namespace

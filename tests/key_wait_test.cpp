@@ -135,7 +135,7 @@ TEST(PromptBox, ThreeRowsAtColumn30WithTheCursorInside) {
 }
 
 TEST(PromptBox, ExitQuestionAsksInsideTheBox) {
-  testing_support::Session s;
+  test_support::Session s;
   s.run("<F10>");
   EXPECT_EQ(box_row(s.display(), 21)[0], static_cast<char>(218));
   EXPECT_EQ(box_row(s.display(), 23)[28], static_cast<char>(217));

@@ -13,15 +13,15 @@ namespace {
 
 using draw::BoxPart;
 using draw::Direction;
-using drawing_support::go_to;
-using drawing_support::screen_line;
-using drawing_support::times;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::go_to;
+using test_support::padded;
+using test_support::screen_line;
+using test_support::Session;
+using test_support::times;
 
 const std::string kModeLabels =
     "1Help   2Dbl    3P-Dn   4Redraw 5Xing   6       7       8       9       10Main  ";
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 const std::string kRuler =
     "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
 

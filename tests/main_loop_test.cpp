@@ -7,8 +7,8 @@
 
 namespace {
 
-using testing_support::padded;
-using testing_support::Session;
+using test_support::padded;
+using test_support::Session;
 
 const std::string kRuler =
     "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
@@ -185,7 +185,7 @@ TEST(CommandTail, SplitsAtSingleBlanks) {
 
 namespace {
 
-using testing_support::Session;
+using test_support::Session;
 
 TEST(ModeEnd, KeysTypedAheadReachTheEditorsBindings) {
   // F5 is off in the File menu; typed ahead after F10 it is still the junction key.

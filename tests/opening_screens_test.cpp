@@ -10,9 +10,9 @@
 
 namespace {
 
-using testing_support::padded;
-using testing_support::screen_picture;
-using testing_support::Session;
+using test_support::padded;
+using test_support::screen_picture;
+using test_support::Session;
 
 // A picture as the test writes it: the raw string begins with a line break.
 std::string picture(std::string_view drawn) {
@@ -153,7 +153,7 @@ class OldDos : public os::SystemServices {
 };
 
 TEST(DosVersionNotice, ShownBeforeVersion3AndEndedByAnyKey) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   OldDos services(dir.path());
   Session s({}, services);
   s.run("");

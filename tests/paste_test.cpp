@@ -12,8 +12,8 @@
 namespace {
 
 using editor::PageCursor;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::padded;
+using test_support::Session;
 
 struct PlaceCase {
   const char* name;

@@ -8,9 +8,9 @@
 
 namespace {
 
-using testing_support::ProgramServices;
-using testing_support::Session;
-using testing_support::TempDir;
+using test_support::ProgramServices;
+using test_support::Session;
+using test_support::TempDir;
 
 // Services that note what the terminal showed when a file save or read began.
 class WatchedServices : public ProgramServices {

@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace programmer;
-using testing_support::file_bytes;
-using testing_support::ProgramServices;
-using testing_support::put_file;
-using testing_support::TempDir;
+using test_support::file_bytes;
+using test_support::ProgramServices;
+using test_support::put_file;
+using test_support::TempDir;
 
 TEST(PresetsPath, BesideTheProgram) {
   struct Case {

@@ -8,22 +8,22 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::file_bytes;
-using testing_support::padded;
-using testing_support::ProgramRun;
-using testing_support::ProgramServices;
-using testing_support::put_file;
-using testing_support::TempDir;
+using test_support::file_bytes;
+using test_support::padded;
+using test_support::ProgramRun;
+using test_support::ProgramServices;
+using test_support::put_file;
+using test_support::TempDir;
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 
-using testing_support::answers;
+using test_support::answers;
 
 const std::string kWorkedAnswers = answers({"y", "100", "10", "y", "Put(^,1,", ")", "0", "y", "y"});
 const std::string kOpenPresets = "<F4><F2><Enter>";
 
 // Columns 2 to 50 of a list row as bytes.
-std::string list_row(const testing_support::Session& s, int row) {
+std::string list_row(const test_support::Session& s, int row) {
   std::string text;
   for (int c = 2; c <= 50; ++c) text += static_cast<char>(s.screen_char(row, c));
   return text;
@@ -67,7 +67,7 @@ TEST(Presets, SaveFromTheFileNameQuestionThenUseInTheNextRun) {
   }
   const std::string file = file_bytes(f.presets());
   ASSERT_EQ(file.size(), 1770u);
-  const programmer::PresetRecord expected = testing_support::worked_preset("Screens for menus");
+  const programmer::PresetRecord expected = test_support::worked_preset("Screens for menus");
   EXPECT_EQ(file.substr(354, 177), programmer::encode_preset(expected));
   EXPECT_EQ(file.substr(0, 354), std::string(354, '\0'));
   EXPECT_EQ(file.substr(531), std::string(1770 - 531, '\0'));

@@ -12,7 +12,7 @@
 #include "harness.h"
 #include "programmer/preset_record.h"
 
-namespace testing_support {
+namespace test_support {
 
 // Services whose program file is dir/bin/vistrel and whose working directory is dir.
 class ProgramServices : public TestServices {
@@ -87,4 +87,4 @@ struct ProgramRun {
   }
 };
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -7,17 +7,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::file_bytes;
-using testing_support::padded;
-using testing_support::ProgramRun;
-using testing_support::ProgramServices;
-using testing_support::TempDir;
+using test_support::file_bytes;
+using test_support::padded;
+using test_support::ProgramRun;
+using test_support::ProgramServices;
+using test_support::TempDir;
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 const std::string kModeLabels =
     "1Help   2Preset 3       4       5       6       7       8       9       10Main  ";
 
-using testing_support::answers;
+using test_support::answers;
 
 const std::string kPage = "Hello<Enter>  World";
 const std::string kWorkedAnswers = answers({"y", "100", "10", "y", "Put(^,1,", ")", "0", "y", "y"});
@@ -299,7 +299,7 @@ class WatchedSave : public ProgramServices {
     }
     return ProgramServices::save_file(name, bytes);
   }
-  const testing_support::Session* watch = nullptr;
+  const test_support::Session* watch = nullptr;
   std::string prompt;
   uint8_t attr = 0;
   bool cursor_visible = true;
@@ -308,7 +308,7 @@ class WatchedSave : public ProgramServices {
 TEST(Output, ReplacesAnExistingFileAndShowsSavingMeanwhile) {
   TempDir dir;
   WatchedSave services(dir.path());
-  testing_support::put_file(dir.path() / "OUT.BAS", std::string(5000, 'o'));
+  test_support::put_file(dir.path() / "OUT.BAS", std::string(5000, 'o'));
   ProgramRun p(services);
   services.watch = &p.session;
   p.run(kPage + "<F4>" + kWorkedAnswers + answers({"OUT.BAS"}));

@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Call = os::FileSystem::Call;
-using testing_support::TempDir;
+using test_support::TempDir;
 
-using testing_support::file_bytes;
+using test_support::file_bytes;
 
 std::tm noon() {
   std::tm t{};

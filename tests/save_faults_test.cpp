@@ -13,16 +13,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using Call = os::FileSystem::Call;
-using testing_support::file_bytes;
-using testing_support::padded;
-using testing_support::ProgramRun;
-using testing_support::ProgramServices;
-using testing_support::put_file;
-using testing_support::TempDir;
+using test_support::file_bytes;
+using test_support::padded;
+using test_support::ProgramRun;
+using test_support::ProgramServices;
+using test_support::put_file;
+using test_support::TempDir;
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 
-using testing_support::answers;
+using test_support::answers;
 const std::string kAnswers = answers({"n", "n", "", "", "0", "n", "n"});
 
 // Every name under dir, folders included, to show that nothing was left behind.

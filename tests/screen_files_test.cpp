@@ -16,12 +16,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::padded;
-using testing_support::Session;
-using testing_support::TempDir;
-using testing_support::TestServices;
+using test_support::padded;
+using test_support::Session;
+using test_support::TempDir;
+using test_support::TestServices;
 
-using testing_support::file_bytes;
+using test_support::file_bytes;
 
 void write_file(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -34,7 +34,7 @@ std::string saved_page(const std::vector<std::string>& rows) {
   return out;
 }
 
-using testing_support::kEditorLabels;
+using test_support::kEditorLabels;
 const std::string kMenuLabels =
     "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
 

@@ -15,7 +15,7 @@ namespace {
 using console::Display;
 using terminal::ScreenRenderer;
 using terminal::TerminalCaps;
-using testing_support::VtScreen;
+using test_support::VtScreen;
 
 // A modern emulator: every capability the renderer uses.
 const TerminalCaps kXterm{};

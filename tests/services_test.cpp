@@ -17,7 +17,7 @@
 namespace {
 
 using os::SystemServices;
-using testing_support::TempDir;
+using test_support::TempDir;
 
 struct Split {
   std::string drive, directory, name;
@@ -234,7 +234,7 @@ TEST(StartUp, SwitchesTheLocksOffReadsTheVersionAndSetsTheVideoPage) {
   TempDir dir;
   OldDos services(dir.path());
   services.SystemServices::keyboard_toggle_setter(1, 1, 1, 0);
-  testing_support::Session s({}, services);
+  test_support::Session s({}, services);
   s.run("x<F9>");  // x ends the version notice; a restart at Initialise does not run start-up again
   EXPECT_EQ(services.toggle_calls, 1);
   EXPECT_FALSE(services.flags_on);
@@ -243,7 +243,7 @@ TEST(StartUp, SwitchesTheLocksOffReadsTheVersionAndSetsTheVideoPage) {
   EXPECT_EQ(s.app().state.window.display_page, 0);
   EXPECT_EQ(s.app().state.window.fast, 1);
 
-  testing_support::Session on_linux;
+  test_support::Session on_linux;
   on_linux.run("");
   EXPECT_GE(on_linux.app().state.dos_major, 3);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-using testing_support::Session;
+using test_support::Session;
 
 TEST(StartUp, ShowsEmptyPageAndSoftKeyLine) {
   Session s;

@@ -28,7 +28,7 @@
 
 namespace {
 
-using testing_support::VtScreen;
+using test_support::VtScreen;
 
 constexpr int kWaitMs = 20000;  // generous: a loaded machine running sanitized builds is slow
 
@@ -175,7 +175,7 @@ class Program {
     return true;
   }
 
-  testing_support::TempDir own_dir_;
+  test_support::TempDir own_dir_;
   VtScreen vt_;
   std::string output_;
   int master_ = -1;
@@ -357,7 +357,7 @@ TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
       {SIGSEGV, false},  {SIGABRT, false}, {SIGSYS, false}, {SIGTRAP, false},
   };
   for (const Case c : cases) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     Program p({}, dir.path().string());
     ASSERT_TRUE(started_up(p)) << c.sig;
     ASSERT_TRUE(p.screen().alt_screen());
@@ -402,7 +402,7 @@ TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
       {"in the help pages", SIGINT, "\x1bOP", "Press any key for next page"},
   };
   for (const Case& c : cases) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     Program p({}, dir.path().string());
     ASSERT_TRUE(started_up(p)) << c.where;
     VtScreen& vt = p.screen();
@@ -517,7 +517,7 @@ TEST(Terminal, WithoutATerminalItSaysSoAndFails) {
 }  // namespace
 
 TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   {
     Program p({}, dir.path().string());
     ASSERT_TRUE(started_up(p));
@@ -542,7 +542,7 @@ TEST(Terminal, SavedScreenFileLoadsBackFromTheCommandLine) {
 
 // "--" ends the options, so a file whose name starts with a dash opens like any other.
 TEST(Terminal, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   std::ofstream(dir.path() / "-x", std::ios::binary) << "dash x\r\n";
   Program p({"--", "-x"}, dir.path().string());
   ASSERT_TRUE(started_up(p));
@@ -550,7 +550,7 @@ TEST(Terminal, AFileNamedLikeAnOptionOpensAfterTheEndOfOptions) {
 }
 
 TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   Program p({"gone.scr"}, dir.path().string());
   ASSERT_TRUE(passed_opening_pages(p));
   VtScreen& vt = p.screen();
@@ -567,7 +567,7 @@ TEST(Terminal, NonExistantFileIsSeenDuringThePause) {
 // line is not under the wait message, also in a window larger than the display, and a name
 // that holds an escape sequence shows as glyphs instead of setting the title or the clipboard.
 TEST(Terminal, DirectoryListingDrawsNamesAsGlyphsAndLeavesTheTerminalAlone) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   for (int i = 1; i <= 30; ++i) {
     std::ofstream(dir.path() / ("entry-" + std::to_string(100 + i) + ".txt")) << "x";
   }
@@ -666,7 +666,7 @@ TEST(Terminal, GraphicsModeLabelsAndATypedGraphicsCharacter) {
 }
 
 TEST(Terminal, ProgrammersInterfaceWritesTheOutputFile) {
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   Program p({}, dir.path().string());
   ASSERT_TRUE(started_up(p));
   VtScreen& vt = p.screen();
@@ -746,7 +746,7 @@ TEST(Terminal, SavingIsShownWhileASlowSaveRuns) {
   if (!has_program_interpreter(VISTREL_BINARY))
     GTEST_SKIP() << "the program is linked on its own, so no library can be loaded into it to "
                     "slow its flushes; the sanitizer build, linked to shared libraries, runs this";
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   Program p("xterm-256color", 25, 80, {}, dir.path().string(),
             {{"LD_PRELOAD", VISTREL_SLOW_FSYNC}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
   ASSERT_TRUE(started_up(p));
@@ -900,7 +900,7 @@ TEST(Terminal, BracketedPasteOfThreeLinesIsPlacedFromTheCursorAndUndoneAtOnce) {
 }
 
 TEST(Terminal, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
-  testing_support::TempDir state;
+  test_support::TempDir state;
   setenv("XDG_STATE_HOME", state.path().c_str(), 1);
   Program p;
   unsetenv("XDG_STATE_HOME");

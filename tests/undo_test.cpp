@@ -12,10 +12,10 @@
 
 namespace {
 
-using drawing_support::go_to;
-using drawing_support::times;
-using testing_support::padded;
-using testing_support::Session;
+using test_support::go_to;
+using test_support::padded;
+using test_support::Session;
+using test_support::times;
 
 // What a person sees of the page, and what the program holds of it.
 struct PageState {

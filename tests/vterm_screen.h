@@ -10,7 +10,7 @@
 #include "console/cp437.h"
 #include "console/utf8.h"
 
-namespace testing_support {
+namespace test_support {
 
 class VtScreen {
  public:
@@ -124,4 +124,4 @@ class VtScreen {
   int bells_ = 0;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

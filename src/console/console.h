@@ -24,6 +24,7 @@ class Console {
   Display& display() { return display_; }
   const Display& display() const { return display_; }
   Keyboard& keyboard() { return keyboard_; }
+  const Keyboard& keyboard() const { return keyboard_; }
   KeySource& source() { return *source_; }
 
   // A poll point of a loop that reads no keys itself: takes at most one raw key and runs the

@@ -9,6 +9,7 @@
 
 #include "draw/alt_box_layout.h"
 #include "editor/app.h"
+#include "editor/mode_runner.h"
 #include "editor/modes.h"
 #include "window/key_wait.h"
 
@@ -54,7 +55,7 @@ void take_entry(editor::App& app, int row, BoxPart part) {
   display.locate(row, kEntryColumn);
   for (;;) {
     const auto code = static_cast<uint8_t>(window::wait_for_key(app.console)[0]);
-    if (code == 13) break;
+    if (code == console::kEnter) break;
     if (code >= 128) continue;
     entry_character = static_cast<uint8_t>(code + 128);
     display.locate(row, kEntryColumn);
@@ -79,33 +80,44 @@ void user_defined_entry(editor::App& app) {
   }
 }
 
+// The page comes back and the mode ends; the main loop then brings back the editor's labels and
+// keys.
+void leave_screen(editor::App& app) {
+  editor::end_mode(app);
+  editor::redraw(app);
+}
+
+void show_choice_screen(editor::App& app) {
+  show_lines(app, choice_screen_lines());
+  app.console.display().hide_key_labels();
+}
+
+// X leaves with the special box as it is, a digit 1 to 8 takes a predefined style and 9 the
+// user-defined entry; everything else, 0 included, is passed over.
+void choose(editor::App& app, const std::string& key) {
+  if (key == "x" || key == "X") {
+    leave_screen(app);
+    return;
+  }
+  if (key.size() != 1 || key[0] < '1' || key[0] > '9') return;
+  if (key[0] == '9') {
+    user_defined_entry(app);
+  } else {
+    app.state.drawing.special_box = kPredefinedBoxStyles[static_cast<size_t>(key[0] - '1')];
+  }
+  leave_screen(app);
+}
+
 }  // namespace
 
 void alt_box_screen(editor::App& app) {
-  {
-    // While the screen is up no trapped key may run: slots 1 to 22 are the editor's, and the
-    // high slots keep whatever graphics or line draw mode left on them, whose handlers would
-    // write page rows over the screen. Function and cursor keys arrive as ordinary keys then
-    // and are passed over. Every slot gets its own state back when the screen ends.
-    const editor::SlotsHeldOff quiet(app.console.keyboard(), editor::kAllSlots);
-    show_lines(app, choice_screen_lines());
-    app.console.display().hide_key_labels();
-    for (;;) {
-      const std::string key = window::wait_for_key(app.console);
-      if (key == "x" || key == "X") break;
-      // Only the digits 1 to 9 are choices; everything else, 0 included, is passed over.
-      if (key.size() != 1 || key[0] < '1' || key[0] > '9') continue;
-      if (key[0] == '9') {
-        user_defined_entry(app);
-      } else {
-        app.state.drawing.special_box = kPredefinedBoxStyles[static_cast<size_t>(key[0] - '1')];
-      }
-      break;
-    }
-    editor::end_mode(app);
-    editor::redraw(app);
-  }
-  editor::end_mode(app);
+  // While the screen is up no trapped key may run: every slot is off (the high slots keep
+  // whatever graphics or line draw mode left on them, whose handlers would write page rows
+  // over the screen). Function and cursor keys arrive as ordinary keys then and are passed
+  // over. Every slot gets its own state back when the screen ends.
+  editor::run_mode(app, {.keys = {"special box selection", {}, {}},
+                         .start = &show_choice_screen,
+                         .other_key = &choose});
 }
 
 }  // namespace draw

@@ -109,4 +109,8 @@ void resume_graphics_mode(editor::App& app) {
   editor::apply_bindings(app, kGraphicsMode);
 }
 
+void bind_graphics_keys(editor::App& app) {
+  editor::bind_handlers(app, kGraphicsMode);
+}
+
 }  // namespace draw

@@ -118,6 +118,7 @@ void main_loop(editor::App& app) {
     if (!key && ed.pending_key.empty()) return;
     if (key) ed.pending_key = *key;
     ed.leave_mode = false;
+    if (ed.graphics_mode()) draw::bind_graphics_keys(app);
     if (ed.pending_key.empty()) {
       // No key this pass (the pass has idled): a trapped key waits for its handler.
       if (ed.restore_keys) return;

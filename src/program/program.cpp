@@ -75,6 +75,8 @@ void initialise(editor::App& app) {
   if (!ed.words.empty() && !ed.words[0].empty()) files::load_screen(app);
 }
 
+}  // namespace
+
 void soft_key_setup(editor::App& app) {
   std::array<editor::KeyLabel, 10> labels{};
   for (int key = 1; key <= 10; ++key) {
@@ -87,8 +89,6 @@ void soft_key_setup(editor::App& app) {
   // Graphics mode stays on through a restart with its own labels and keys.
   if (app.state.editor.graphics_mode()) draw::resume_graphics_mode(app);
 }
-
-}  // namespace
 
 void write_new_files_in_utf8(editor::App& app) {
   app.state.files.new_file_format = files::kUtf8ScreenFile;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/app.h"
-#include "editor/bindings.h"
+#include "editor/mode_runner.h"
 #include "editor/modes.h"
 #include "help/help_pages.h"
 #include "programmer/file_name_question.h"
@@ -122,14 +122,8 @@ void ask_questions(editor::App& app) {
   console.display().set_colours(7, 0);
 }
 
-}  // namespace
-
-editor::KeyTable programmers_interface_keys() {
-  return {"Programmer's Interface", kModeKeys, kModeLabels};
-}
-
-void programmers_interface(editor::App& app) {
-  ModeOpen open(app.state.programmer);
+// The questions (or the preset screen), then the file name; F1 and F2 start them anew.
+void ask_until_done(editor::App& app) {
   enum class Next { kQuestions, kHelp, kPresets };
   Next next = Next::kQuestions;
   for (;;) {
@@ -154,6 +148,19 @@ void programmers_interface(editor::App& app) {
       next = Next::kPresets;
     }
   }
+}
+
+}  // namespace
+
+editor::KeyTable programmers_interface_keys() {
+  return {"Programmer's Interface", kModeKeys, kModeLabels};
+}
+
+void programmers_interface(editor::App& app) {
+  ModeOpen open(app.state.programmer);
+  // The mode's keys are in place while it runs, and the keyboard is given back as it was found
+  // however the mode ends (a written file, F10, a preset used or saved).
+  editor::with_mode_keys(app, kModeKeys, [&app] { ask_until_done(app); });
 }
 
 }  // namespace programmer
