@@ -227,6 +227,7 @@ constexpr auto kBlockKeys = std::to_array<editor::Binding>({
     {13, {}, &carry_right},
     {14, {}, &carry_down},
 });
+static_assert(editor::slots_unique_and_in_range(kBlockKeys));
 
 // Keys no slot takes: Enter puts a carried block down, Esc leaves; others do nothing.
 void other_key(editor::App& app, const std::string& key) {

@@ -112,9 +112,9 @@ void choose(editor::App& app, const std::string& key) {
 
 void alt_box_screen(editor::App& app) {
   // While the screen is up no trapped key may run: every slot is off (the high slots keep
-  // whatever graphics or line draw mode left on them, whose handlers would write page rows
-  // over the screen). Function and cursor keys arrive as ordinary keys then and are passed
-  // over. Every slot gets its own state back when the screen ends.
+  // what graphics mode left on them, whose handlers would write page rows over the screen).
+  // Function and cursor keys arrive as ordinary keys then and are passed over. Every slot
+  // gets its own state back when the screen ends.
   editor::run_mode(app, {.keys = {"special box selection", {}, {}},
                          .start = &show_choice_screen,
                          .other_key = &choose});

@@ -60,6 +60,7 @@ constexpr auto kGraphicsMode = std::to_array<editor::Binding>({
     {24, key_of(console::NamedKey::kDel, kAlt), &editor::delete_line},
     {25, key_of(console::NamedKey::kIns, kAlt), &editor::insert_line},
 });
+static_assert(editor::slots_unique_and_in_range(kGraphicsMode));
 
 // Every function key's label is the character it types, from the current set.
 constexpr auto kGraphicsLabels = std::to_array<editor::KeyLabel>({

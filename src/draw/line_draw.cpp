@@ -53,6 +53,7 @@ constexpr auto kLineDrawKeys = std::to_array<Binding>({
     {24, key_of('s', kCtrl), &editor::erase_right},
     {25, key_of('r', kAlt), &editor::toggle_ruler},
 });
+static_assert(editor::slots_unique_and_in_range(kLineDrawKeys));
 
 // The line type and pen labels are the ones a fresh stroke starts with; start_mode sets them
 // from the state.

@@ -1,28 +1,11 @@
 // Putting a slot table onto the keyboard.
 #include "editor/bindings.h"
 
-#include <cstdint>
-
 #include "console/check.h"
 #include "editor/app.h"
 #include "editor/undo.h"
 
 namespace editor {
-namespace {
-
-// Each slot of a table lies in 1 to 25 and is listed once.
-bool slots_unique_and_in_range(std::span<const Binding> table) {
-  uint32_t seen = 0;
-  for (const Binding& b : table) {
-    if (b.slot < 1 || b.slot > console::kSlotCount) return false;
-    const uint32_t bit = 1u << (b.slot - 1);
-    if ((seen & bit) != 0) return false;
-    seen |= bit;
-  }
-  return true;
-}
-
-}  // namespace
 
 void apply_bindings(App& app, std::span<const Binding> table) {
   VISTREL_CHECK(slots_unique_and_in_range(table));

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/keyboard.h"
 #include "console/pc_key.h"
 
 namespace editor {
@@ -54,6 +55,18 @@ struct KeyTable {
   std::span<const Binding> bindings;
   std::span<const KeyLabel> labels;
 };
+
+// Whether each slot of a table lies in 1 to 25 and is listed once, as apply_bindings checks.
+constexpr bool slots_unique_and_in_range(std::span<const Binding> table) {
+  uint32_t seen = 0;
+  for (const Binding& b : table) {
+    if (b.slot < 1 || b.slot > console::kSlotCount) return false;
+    const uint32_t bit = 1u << (b.slot - 1);
+    if ((seen & bit) != 0) return false;
+    seen |= bit;
+  }
+  return true;
+}
 
 // Defines the user keys of the table, enables every slot in it and binds its command.
 void apply_bindings(App& app, std::span<const Binding> table);

@@ -20,6 +20,7 @@ constexpr auto kMenuKeys = std::to_array<editor::Binding>({
     {4, {}, &directory_listing},
     {10, {}, &editor::end_mode},
 });
+static_assert(editor::slots_unique_and_in_range(kMenuKeys));
 
 constexpr auto kMenuLabels = std::to_array<editor::KeyLabel>({
     {1, "Help"},

@@ -48,6 +48,7 @@ constexpr auto kTextMode = std::to_array<editor::Binding>({
     {21, key_of(console::NamedKey::kDel, kAlt), &editor::delete_line},
     {22, key_of(console::NamedKey::kIns, kAlt), &editor::insert_line},
 });
+static_assert(editor::slots_unique_and_in_range(kTextMode));
 
 // F8's label says which mode it turns on, and comes from the state (editor::EditorState::f8_label).
 constexpr auto kLabels = std::to_array<editor::KeyLabel>({

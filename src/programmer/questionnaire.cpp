@@ -53,6 +53,7 @@ constexpr auto kModeKeys = std::to_array<editor::Binding>({
     {2, {}, &preset_key},
     {10, {}, &main_key},
 });
+static_assert(editor::slots_unique_and_in_range(kModeKeys));
 
 constexpr auto kModeLabels = std::to_array<editor::KeyLabel>({
     {1, "Help"},
