@@ -202,7 +202,7 @@ TEST(LineDraw, F10RedrawsAndBringsBackTheEditorsKeys) {
   EXPECT_EQ(s.screen_row(1), screen_line("ab─"));
   EXPECT_EQ(s.cursor_row(), 1);
   EXPECT_EQ(s.cursor_col(), 4);
-  EXPECT_FALSE(s.editor().restore_keys);
+  EXPECT_FALSE(s.editor().restore_keys_mark);
 
   // Back in the editor the keys type and move again, and F6 starts afresh.
   Session t;

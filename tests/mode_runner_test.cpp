@@ -37,7 +37,7 @@ void type_q(editor::App& app) {
 
 void leave(editor::App& app) {
   editor::redraw(app);
-  editor::end_mode(app);
+  editor::leave_mode(app);
 }
 
 void restart(editor::App&) {
@@ -110,8 +110,8 @@ TEST(ModeRunner, TheKeyThatEndsItIsUsedUpAndTheNextReachesTheEditor) {
   EXPECT_EQ(s.screen_row(22), padded(""));
   EXPECT_EQ(s.screen_row(25), kEditorLabels);
   EXPECT_EQ(s.enabled_slots(), "xxxxxxxxxxxxxxxxxxxxxxxxx");
-  EXPECT_FALSE(s.editor().leave_mode);
-  EXPECT_FALSE(s.editor().restore_keys);
+  EXPECT_FALSE(s.editor().leave_mode_mark);
+  EXPECT_FALSE(s.editor().restore_keys_mark);
 }
 
 TEST(ModeRunner, ARestartInsideTheModeGivesTheKeyboardBack) {
@@ -121,7 +121,7 @@ TEST(ModeRunner, ARestartInsideTheModeGivesTheKeyboardBack) {
   EXPECT_THROW(program::main_loop(s.app()), editor::Resume);
   EXPECT_EQ(s.grid_row(1), padded("abcX"));
   EXPECT_EQ(s.enabled_slots(), "xxxxxxxxxxxxxxxxxxxxxxxxx");
-  EXPECT_FALSE(s.editor().leave_mode);
+  EXPECT_FALSE(s.editor().leave_mode_mark);
   // The F9 slot still starts the mode: its handler was given back with it.
   play(s, "<F9>z");
   EXPECT_EQ(s.grid_row(1), padded("abcXZ"));
@@ -151,7 +151,7 @@ TEST(ModeRunner, MarksPendingWhenItStartsWaitAndRunWithTheirOwnKeys) {
 // Leaves the mode and takes the next key as a prompted input would: F5 stays pending, below
 // the slot whose handler runs, so the mode would hand its mark to the editor's F5.
 void leave_and_take_a_key(editor::App& app) {
-  editor::end_mode(app);
+  editor::leave_mode(app);
   app.console.keyboard().take_one(true);
 }
 
@@ -171,7 +171,7 @@ TEST(ModeRunnerChecks, BrokenModeInvariantsStopTheProgram) {
       {
         Session s;
         in_editor(s);
-        s.editor().leave_mode = true;  // a mark left over would end the mode before it began
+        s.editor().leave_mode_mark = true;  // a mark left over would end the mode before it began
         editor::run_mode(s.app(), kTestMode);
       },
       "invariant broken");

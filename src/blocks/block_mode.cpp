@@ -77,11 +77,11 @@ void show_block(editor::App& app) {
 }
 
 // The page back as the grid holds it, and the editor's keys once no key waits.
-void leave_block_mode(editor::App& app) {
+void leave(editor::App& app) {
   app.state.blocks.carry = Carry::kNone;
   app.state.blocks.carried.clear();
   editor::redraw(app);
-  editor::end_mode(app);
+  editor::leave_mode(app);
 }
 
 bool carrying(const editor::App& app) {
@@ -116,7 +116,7 @@ void put_down(editor::App& app) {
   put_block(ed.screen, block.carried, block.carry_row, block.carry_col);
   ed.cursor_row = block.carry_row;
   ed.cursor_col = block.carry_col;
-  leave_block_mode(app);
+  leave(app);
 }
 
 // The arrows carry the block one cell, wrapping at the page edges as every move does.
@@ -144,7 +144,7 @@ void carry_down(editor::App& app) {
 void erase_key(editor::App& app) {
   if (carrying(app)) return;
   fill_block(app.state.editor.screen, app.state.blocks.selection, editor::kBlank);
-  leave_block_mode(app);
+  leave(app);
 }
 
 // The character a key fills with: any key that types one into the page. In graphics mode the
@@ -189,7 +189,7 @@ void fill_key(editor::App& app) {
     return;
   }
   fill_block(app.state.editor.screen, app.state.blocks.selection, *ch);
-  leave_block_mode(app);
+  leave(app);
 }
 
 // The block as UTF-8 text to the terminal's clipboard and into the block file. A file that
@@ -206,7 +206,7 @@ void clip_key(editor::App& app) {
     window::show_file_message(app.console, app.services(), "Can't save: " + result.reason,
                               kMessageRow);
   }
-  leave_block_mode(app);
+  leave(app);
 }
 
 void help_key(editor::App& app) {
@@ -221,7 +221,7 @@ constexpr auto kBlockKeys = std::to_array<editor::Binding>({
     {4, {}, &erase_key},
     {5, {}, &fill_key},
     {6, {}, &clip_key},
-    {10, {}, &leave_block_mode},
+    {10, {}, &leave},
     {11, {}, &carry_up},
     {12, {}, &carry_left},
     {13, {}, &carry_right},
@@ -232,7 +232,7 @@ static_assert(editor::slots_unique_and_in_range(kBlockKeys));
 // Keys no slot takes: Enter puts a carried block down, Esc leaves; others do nothing.
 void other_key(editor::App& app, const std::string& key) {
   if (key.size() == 1 && key[0] == kEsc) {
-    leave_block_mode(app);
+    leave(app);
   } else if (key.size() == 1 && key[0] == kEnter && carrying(app)) {
     put_down(app);
   }

@@ -82,8 +82,8 @@ void user_defined_entry(editor::App& app) {
 
 // The page comes back and the mode ends; the main loop then brings back the editor's labels and
 // keys.
-void leave_screen(editor::App& app) {
-  editor::end_mode(app);
+void leave(editor::App& app) {
+  editor::leave_mode(app);
   editor::redraw(app);
 }
 
@@ -96,7 +96,7 @@ void show_choice_screen(editor::App& app) {
 // user-defined entry; everything else, 0 included, is passed over.
 void choose(editor::App& app, const std::string& key) {
   if (key == "x" || key == "X") {
-    leave_screen(app);
+    leave(app);
     return;
   }
   if (key.size() != 1 || key[0] < '1' || key[0] > '9') return;
@@ -105,7 +105,7 @@ void choose(editor::App& app, const std::string& key) {
   } else {
     app.state.drawing.special_box = kPredefinedBoxStyles[static_cast<size_t>(key[0] - '1')];
   }
-  leave_screen(app);
+  leave(app);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using editor::key_of;
 
 void toggle_line_type(editor::App& app);
 void toggle_pen(editor::App& app);
-void leave_line_draw(editor::App& app);
+void leave(editor::App& app);
 
 // Slots 6 to 9 (F6 to F9) are left out: they stay disabled for the whole mode.
 constexpr auto kLineDrawKeys = std::to_array<Binding>({
@@ -36,7 +36,7 @@ constexpr auto kLineDrawKeys = std::to_array<Binding>({
     {3, {}, &toggle_pen},
     {4, {}, &editor::repaint},
     {5, {}, &intersection},
-    {10, {}, &leave_line_draw},
+    {10, {}, &leave},
     {11, {}, &line_up},
     {12, {}, &line_left},
     {13, {}, &line_right},
@@ -80,9 +80,9 @@ void toggle_pen(editor::App& app) {
   app.console.display().set_key_label(3, line.pen_label());
 }
 
-void leave_line_draw(editor::App& app) {
+void leave(editor::App& app) {
   editor::redraw(app);
-  editor::end_mode(app);
+  editor::leave_mode(app);
 }
 
 void start_mode(editor::App& app) {

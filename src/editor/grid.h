@@ -116,8 +116,8 @@ struct EditorState {
   std::string ruler_text;
   std::string f8_label = std::string(kTextModeLabel);
   std::vector<std::string> words;  // the command line's words; word 0 names a file to load
-  bool restore_keys = false;
-  bool leave_mode = false;
+  bool restore_keys_mark = false;
+  bool leave_mode_mark = false;
   bool exit_after_save = false;
 
   bool graphics_mode() const { return f8_label == kGraphicsModeLabel; }

@@ -12,7 +12,7 @@ namespace {
 
 void run_passes(App& app, const Mode& mode) {
   EditorState& ed = app.state.editor;
-  const auto leaving = [&ed] { return ed.leave_mode; };
+  const auto leaving = [&ed] { return ed.leave_mode_mark; };
   const auto after = [&app, &mode] {
     if (mode.after_handlers != nullptr) mode.after_handlers(app);
   };
@@ -33,7 +33,7 @@ void run_passes(App& app, const Mode& mode) {
 ModeKeys::ModeKeys(App& app, std::span<const Binding> table)
     : app_(app), found_(app.console.keyboard().slots()) {
   // A mark left set would end the mode before it has begun.
-  VISTREL_CHECK(!app.state.editor.leave_mode);
+  VISTREL_CHECK(!app.state.editor.leave_mode_mark);
   app.console.keyboard().clear_pending();
   use_only(app, table);
 }
@@ -41,7 +41,7 @@ ModeKeys::ModeKeys(App& app, std::span<const Binding> table)
 ModeKeys::~ModeKeys() {
   if (!give_back_) return;
   app_.console.keyboard().restore_slots(found_);
-  app_.state.editor.leave_mode = false;
+  app_.state.editor.leave_mode_mark = false;
 }
 
 void run_mode(App& app, const Mode& mode) {

@@ -36,9 +36,9 @@ void set_soft_keys(console::Display& display, std::span<const KeyLabel> labels) 
   display.show_key_labels();
 }
 
-void end_mode(App& app) {
-  app.state.editor.leave_mode = true;
-  app.state.editor.restore_keys = true;
+void leave_mode(App& app) {
+  app.state.editor.leave_mode_mark = true;
+  app.state.editor.restore_keys_mark = true;
 }
 
 }  // namespace editor

@@ -60,6 +60,6 @@ inline void set_soft_keys(console::Display& display, std::initializer_list<KeyLa
 
 // Sets the leave-mode mark, which ends the wait loop of the mode that runs, and the
 // restore-keys mark, which makes the main loop run the soft-key set-up again once no key waits.
-void end_mode(App& app);
+void leave_mode(App& app);
 
 }  // namespace editor

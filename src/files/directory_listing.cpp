@@ -70,7 +70,7 @@ void directory_listing(editor::App& app) {
   }
   window::wait_to_return(app.console);
   editor::redraw(app);
-  app.state.editor.leave_mode = false;
+  app.state.editor.leave_mode_mark = false;
   app.state.files.menu_redo = true;
 }
 

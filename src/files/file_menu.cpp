@@ -18,7 +18,7 @@ constexpr auto kMenuKeys = std::to_array<editor::Binding>({
     {2, {}, &save_screen},
     {3, {}, &load_screen},
     {4, {}, &directory_listing},
-    {10, {}, &editor::end_mode},
+    {10, {}, &editor::leave_mode},
 });
 static_assert(editor::slots_unique_and_in_range(kMenuKeys));
 
@@ -36,7 +36,7 @@ void start_menu(editor::App& app) {
 
 // The directory listing covers the menu's labels: the menu shows them again.
 void show_menu_again(editor::App& app) {
-  if (app.state.editor.leave_mode || !app.state.files.menu_redo) return;
+  if (app.state.editor.leave_mode_mark || !app.state.files.menu_redo) return;
   editor::set_soft_keys(app.console.display(), kMenuLabels);
   app.state.files.menu_redo = false;
 }

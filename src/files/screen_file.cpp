@@ -23,7 +23,7 @@ void return_to_editor(editor::App& app, bool after_load) {
   editor::EditorState& ed = app.state.editor;
   editor::redraw(app);
   app.state.files.start_up_name_mode = false;
-  editor::end_mode(app);
+  editor::leave_mode(app);
   if (after_load) {
     ed.cursor_row = 1;
     ed.cursor_col = 1;

@@ -66,7 +66,7 @@ void dispatch_extended(editor::App& app, uint8_t code) {
   for (const LoopKey& key : kExtendedKeys) {
     if (key.code != code) continue;
     key.command(app);
-    app.state.editor.leave_mode = false;
+    app.state.editor.leave_mode_mark = false;
     return;
   }
 }
@@ -111,17 +111,17 @@ void main_loop(editor::App& app) {
   // were pressed before.
   const auto stop_reading = [&ed, &keyboard] {
     return !ed.pending_key.empty() ||
-           (ed.restore_keys && keyboard.queue_empty() && !keyboard.any_pending());
+           (ed.restore_keys_mark && keyboard.queue_empty() && !keyboard.any_pending());
   };
   for (;;) {
     const std::optional<std::string> key = window::key_pass(app.console, stop_reading);
     if (!key && ed.pending_key.empty()) return;
     if (key) ed.pending_key = *key;
-    ed.leave_mode = false;
+    ed.leave_mode_mark = false;
     if (ed.graphics_mode()) draw::bind_graphics_keys(app);
     if (ed.pending_key.empty()) {
       // No key this pass (the pass has idled): a trapped key waits for its handler.
-      if (ed.restore_keys) return;
+      if (ed.restore_keys_mark) return;
       continue;
     }
     if (ed.pending_key.size() == 2) {

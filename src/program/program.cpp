@@ -55,8 +55,8 @@ void initialise(editor::App& app) {
   editor::State& state = app.state;
   editor::EditorState& ed = state.editor;
   ed.ruler_flag = 0;
-  ed.leave_mode = false;
-  ed.restore_keys = false;
+  ed.leave_mode_mark = false;
+  ed.restore_keys_mark = false;
   ed.ruler_text = std::string(editor::kRulerText);
   ed.f8_label = std::string(editor::kTextModeLabel);
   state.graphics.current_set = 1;
@@ -84,7 +84,7 @@ void soft_key_setup(editor::App& app) {
         key, key == 8 ? std::string_view(app.state.editor.f8_label) : text_mode_label(key)};
   }
   editor::set_soft_keys(app.console.display(), labels);
-  app.state.editor.restore_keys = false;
+  app.state.editor.restore_keys_mark = false;
   editor::apply_bindings(app, text_mode_bindings());
   // Graphics mode stays on through a restart with its own labels and keys.
   if (app.state.editor.graphics_mode()) draw::resume_graphics_mode(app);

@@ -29,7 +29,7 @@ void show_failure(editor::App& app, std::string_view what, const os::FileResult&
 void back_to_editor(editor::App& app) {
   app.console.display().set_colours(7, 0);
   editor::redraw(app);
-  editor::end_mode(app);
+  editor::leave_mode(app);
 }
 
 void resume_editor(editor::App& app) {

@@ -32,7 +32,7 @@ void preset_key(editor::App& app) {
   if (app.state.programmer.mode_open) throw OpenPresets{};
 }
 
-void main_key(editor::App& app) {
+void leave(editor::App& app) {
   if (app.state.programmer.mode_open) resume_editor(app);
 }
 
@@ -51,7 +51,7 @@ class ModeOpen {
 constexpr auto kModeKeys = std::to_array<editor::Binding>({
     {1, {}, &help_key},
     {2, {}, &preset_key},
-    {10, {}, &main_key},
+    {10, {}, &leave},
 });
 static_assert(editor::slots_unique_and_in_range(kModeKeys));
 
