@@ -1,5 +1,5 @@
-// Block mode: its labels and slot table, the block shown over the page, the commands and the
-// mode's own key loop inside the Alt+B handler.
+// Block mode: its labels and slot table, the block shown over the page, and the commands,
+// run through the mode runner inside the Alt+B handler.
 #include "blocks/block_mode.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// Line draw mode: its soft-key labels, its slot table and its key loop.
+// Line draw mode: its soft-key labels and slot table, run through the mode runner.
 #include "draw/line_draw.h"
 
 #include <array>
@@ -94,9 +94,9 @@ void start_mode(editor::App& app) {
   display.set_key_label(3, line.pen_label());
 }
 
-// Alt+Z and Alt+Y undo and redo here as in the editor. A line drawn on from the cursor undo or
-// redo leaves starts afresh, with a straight piece.
-// Keys no slot takes are thrown away but for these two: nothing is typed in this mode.
+// Keys no slot takes are thrown away, for nothing is typed in this mode, but for Alt+Z and Alt+Y:
+// they undo and redo here as in the editor. A line drawn on from the cursor undo or redo leaves
+// starts afresh, with a straight piece.
 void undo_key(editor::App& app, const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return;
   const auto code = static_cast<uint8_t>(key[1]);
