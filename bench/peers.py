@@ -28,10 +28,10 @@ Columns (per program):
           measured keys only, then detached: every system call counted, failed ones included
           (a read() that finds nothing is a call too), divided by N. The details name the calls;
           attaching interrupts the wait in progress, which shows as one restart_syscall.
-  peak RSS            VmHWM from /proc/PID/status, read before quitting, the larger of the typing
-          and the moves run; of which .so: the Rss of the file-backed mappings of shared libraries
-          (path matching *.so or *.so.*, the dynamic loader included) in /proc/PID/smaps at the
-          same moment, i.e. pages that other processes using those libraries can share.
+  memory              from /proc/PID/smaps_rollup, read before quitting, the larger of the typing
+          and the moves run: Rss (every page in memory, shared ones whole), Pss (each page
+          divided among the processes mapping it: what the copy costs the machine) and the
+          private pages (Private_Clean + Private_Dirty: mapped by no other process).
   first frame         from just before fork() + exec() to the last byte of the first output that
           then stays quiet for FIRST_QUIET seconds; the median of FIRST_RUNS runs after one
           run that is not counted (it brings the program's files into the page cache). This is
@@ -312,17 +312,15 @@ class Session:
         return total
 
     def memory(self):
-        """(VmHWM, Rss of shared-library mappings) in KiB."""
-        hwm = int(self.proc_status()["VmHWM"].split()[0])
-        so_rss, path = 0, ""
-        with open(f"/proc/{self.pid}/smaps") as f:
+        """Rss, Pss and private pages (Private_Clean + Private_Dirty) in KiB, from smaps_rollup."""
+        values = {}
+        with open(f"/proc/{self.pid}/smaps_rollup") as f:
             for line in f:
                 head = line.split()
-                if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
-                    path = head[5] if len(head) > 5 else ""
-                elif head and head[0] == "Rss:" and re.search(r"\.so(\.[0-9.]+)?$", path):
-                    so_rss += int(head[1])
-        return hwm, so_rss
+                if len(head) >= 2 and head[0].endswith(":"):
+                    values[head[0][:-1]] = int(head[1])
+        return {"rss": values["Rss"], "pss": values["Pss"],
+                "private": values["Private_Clean"] + values["Private_Dirty"]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -441,7 +439,7 @@ def run_keys(editor, base_tmp, scenario, warm, n, measure):
             time.sleep(IDLE)
             result["idle_wakeups"] = s.wakeups() - w0
             result["idle_bytes"] = len(s.settle())
-        result["hwm"], result["so_rss"] = s.memory()
+        result["memory"] = s.memory()
     finally:
         result["quit_ok"] = s.quit(editor.quit_steps)
     shutil.rmtree(tmp, ignore_errors=True)
@@ -1048,8 +1046,9 @@ METRICS = [
     ("bytes per cursor move", "bytes_move", "1"),
     ("system calls per typed key", "sys_type", "1"),
     ("system calls per cursor move", "sys_move", "1"),
-    ("peak resident memory (VmHWM)", "hwm", "kib"),
-    ("  of it shared-library Rss", "so_rss", "kib"),
+    ("resident memory (Rss)", "rss", "kib"),
+    ("  its share (Pss)", "pss", "kib"),
+    ("  its private pages", "private", "kib"),
     ("time to the first frame", "first_ms", "ms"),
     ("wake-ups over 10 s idle", "idle", "int"),
 ]
@@ -1098,7 +1097,8 @@ def main():
                 f["bytes_type"], f["bytes_move"] = t["bytes"], m["bytes"]
                 f["sys_type"], f["sys_move"] = t.get("syscalls"), m.get("syscalls")
                 f["calls_type"], f["calls_move"] = t.get("calls", {}), m.get("calls", {})
-                f["hwm"], f["so_rss"] = max((t["hwm"], t["so_rss"]), (m["hwm"], m["so_rss"]))
+                for field in ("rss", "pss", "private"):
+                    f[field] = max(t["memory"][field], m["memory"][field])
                 f["idle"] = m["idle_wakeups"]
                 f["first_ms"], f["first_min"], f["first_max"] = first_frame(e, base_tmp)
                 if not (t["quit_ok"] and m["quit_ok"]):

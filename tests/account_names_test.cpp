@@ -1,8 +1,11 @@
-// User and group names from account files: which lines name an account, and what a listing
-// shows for numbers the files do not name.
+// User and group names: through the name services by default, from account files when given
+// them (which lines name an account), and what a listing shows for numbers nothing names.
 #include "os/account_names.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -73,6 +76,31 @@ TEST(AccountNames, UnreadableFilesGiveNumbers) {
   AccountNames names((dir.path() / "none").string(), dir.path().string());  // missing; a folder
   EXPECT_EQ(names.user(0), "0");
   EXPECT_EQ(names.group(65534), "65534");
+}
+
+// What the system's own lookup says for a number, or the number where it names nothing.
+std::string system_user(uid_t uid) {
+  const passwd* entry = getpwuid(uid);
+  return entry != nullptr ? entry->pw_name : std::to_string(uid);
+}
+std::string system_group(gid_t gid) {
+  const group* entry = getgrgid(gid);
+  return entry != nullptr ? entry->gr_name : std::to_string(gid);
+}
+
+TEST(AccountNames, TheDefaultAsksTheNameServicesAsTheSystemDoes) {
+  if (!AccountNames::name_services_usable())
+    GTEST_SKIP() << "linked on its own: names come from the account files";
+  AccountNames names;
+  EXPECT_EQ(names.user(0), "root");
+  EXPECT_EQ(names.group(0), "root");
+  EXPECT_EQ(names.user(getuid()), system_user(getuid()));
+  EXPECT_EQ(names.group(getgid()), system_group(getgid()));
+  // A number far past any account the test machine has is shown as the number.
+  const uid_t nobody_has = 3999999999U;
+  ASSERT_EQ(getpwuid(nobody_has), nullptr);
+  EXPECT_EQ(names.user(nobody_has), "3999999999");
+  EXPECT_EQ(names.user(nobody_has), "3999999999");  // and again from what was kept
 }
 
 }  // namespace

@@ -744,7 +744,7 @@ static bool has_program_interpreter(const char* path) {
 // waits).
 TEST(Terminal, SavingIsShownWhileASlowSaveRuns) {
   if (!has_program_interpreter(VISTREL_BINARY))
-    GTEST_SKIP() << "the program is linked on its own, so no library can be loaded into it to "
+    GTEST_SKIP() << "the program is standalone, so no library can be loaded into it to "
                     "slow its flushes; the sanitizer build, linked to shared libraries, runs this";
   test_support::TempDir dir;
   Program p("xterm-256color", 25, 80, {}, dir.path().string(),

@@ -1,10 +1,16 @@
-// Reading user and group names from the account files, a line at a time.
+// User and group names from the name services, or from the account files a line at a time.
 #include "os/account_names.h"
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace os {
 namespace {
@@ -30,6 +36,43 @@ void read_table(const std::string& file, std::map<unsigned long, std::string>& n
   std::free(buffer);
 }
 
+#ifndef VISTREL_ACCOUNT_FILES_ONLY
+// Buffer sizes tried for one lookup: the C library's suggestion first, doubled while it says
+// the entry does not fit, up to a bound no real entry comes near.
+constexpr size_t kLargestEntry = 1 << 20;
+
+size_t first_buffer_size(int which) {
+  const long suggested = sysconf(which);
+  return suggested > 0 ? static_cast<size_t>(suggested) : 1024;
+}
+
+// The name the name services give for the number, or nothing.
+std::optional<std::string> service_name(bool users, unsigned long id) {
+  std::vector<char> buffer(first_buffer_size(users ? _SC_GETPW_R_SIZE_MAX : _SC_GETGR_R_SIZE_MAX));
+  for (;;) {
+    int error = 0;
+    const char* name = nullptr;
+    if (users) {
+      passwd entry{};
+      passwd* found = nullptr;
+      error = getpwuid_r(static_cast<uid_t>(id), &entry, buffer.data(), buffer.size(), &found);
+      if (error == 0 && found != nullptr) name = found->pw_name;
+    } else {
+      group entry{};
+      group* found = nullptr;
+      error = getgrgid_r(static_cast<gid_t>(id), &entry, buffer.data(), buffer.size(), &found);
+      if (error == 0 && found != nullptr) name = found->gr_name;
+    }
+    if (error == ERANGE && buffer.size() < kLargestEntry) {
+      buffer.resize(buffer.size() * 2);
+      continue;
+    }
+    if (name == nullptr || *name == '\0') return std::nullopt;
+    return std::string(name);
+  }
+}
+#endif
+
 }  // namespace
 
 std::optional<AccountLine> parse_account_line(std::string_view line) {
@@ -50,27 +93,48 @@ std::optional<AccountLine> parse_account_line(std::string_view line) {
   return AccountLine{id, line.substr(0, name_end)};
 }
 
+bool AccountNames::name_services_usable() {
+#ifdef VISTREL_ACCOUNT_FILES_ONLY
+  return false;
+#else
+  return true;
+#endif
+}
+
+AccountNames::AccountNames() {
+  if (!name_services_usable()) {
+    users_.file = "/etc/passwd";
+    groups_.file = "/etc/group";
+  }
+}
+
 AccountNames::AccountNames(std::string users_file, std::string groups_file) {
   users_.file = std::move(users_file);
   groups_.file = std::move(groups_file);
 }
 
 const std::string& AccountNames::user(uid_t uid) {
-  return name_of(users_, uid);
+  return name_of(users_, Kind::kUsers, uid);
 }
 
 const std::string& AccountNames::group(gid_t gid) {
-  return name_of(groups_, gid);
+  return name_of(groups_, Kind::kGroups, gid);
 }
 
-const std::string& AccountNames::name_of(Table& table, unsigned long id) {
-  if (!table.read) {
+const std::string& AccountNames::name_of(Table& table, Kind kind, unsigned long id) {
+  if (!table.file.empty() && !table.read) {
     read_table(table.file, table.names);
     table.read = true;
   }
   auto it = table.names.find(id);
-  if (it == table.names.end()) it = table.names.emplace(id, std::to_string(id)).first;
-  return it->second;
+  if (it != table.names.end()) return it->second;
+  std::optional<std::string> name;
+#ifndef VISTREL_ACCOUNT_FILES_ONLY
+  if (table.file.empty()) name = service_name(kind == Kind::kUsers, id);
+#else
+  (void)kind;
+#endif
+  return table.names.emplace(id, name ? std::move(*name) : std::to_string(id)).first->second;
 }
 
 }  // namespace os

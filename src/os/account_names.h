@@ -1,4 +1,4 @@
-// User and group names by number, read from the system's account files themselves.
+// User and group names by number: the C library's name services, or the account files.
 #pragma once
 
 #include <sys/types.h>
@@ -19,24 +19,29 @@ struct AccountLine {
 };
 std::optional<AccountLine> parse_account_line(std::string_view line);
 
-// The names a long listing shows, each file read once at the first question. Only the
-// account files are asked, never the C library's name services: those load the modules the
-// system configures into the program, which a program linked on its own cannot do safely.
-// A number the file does not name, or a file that cannot be read, gives the number itself.
+// The names a long listing shows, each asked for once. By default they come from the C
+// library's name services (getpwuid_r, getgrgid_r), so accounts that only a directory service
+// knows have their names too. A program linked on its own cannot load the modules those
+// services use, so there, and when given files, the names come from the account files, each
+// read once at the first question. A number nothing names gives the number itself.
 class AccountNames {
  public:
-  explicit AccountNames(std::string users_file = "/etc/passwd",
-                        std::string groups_file = "/etc/group");
+  AccountNames();
+  AccountNames(std::string users_file, std::string groups_file);
   const std::string& user(uid_t uid);
   const std::string& group(gid_t gid);
 
+  // Whether this build asks the name services (false where it is linked on its own).
+  static bool name_services_usable();
+
  private:
   struct Table {
-    std::string file;
+    std::string file;  // empty: the name services are asked
     bool read = false;
     std::map<unsigned long, std::string> names;
   };
-  static const std::string& name_of(Table& table, unsigned long id);
+  enum class Kind { kUsers, kGroups };
+  static const std::string& name_of(Table& table, Kind kind, unsigned long id);
   Table users_;
   Table groups_;
 };

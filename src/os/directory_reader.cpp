@@ -34,7 +34,7 @@ DirectoryListing read_directory(const std::string& path) {
     ::close(fd);
     return listing;
   }
-  AccountNames names;  // most entries share an owner: each file is read once a listing
+  AccountNames names;  // most entries share an owner: each name is looked up once a listing
   for (;;) {
     errno = 0;
     const dirent* item = readdir(dir.get());
