@@ -158,6 +158,8 @@ TEST(TerminalCaps, ReadFromTheSystemsTerminfoDatabase) {
   const std::optional<TerminalCaps> caps = terminal::caps_from_terminfo(*xterm, {false, true});
   ASSERT_TRUE(caps);
   EXPECT_EQ(caps->colours, 256);
+  EXPECT_EQ(terminal::caps_from_terminfo(*xterm, {false, true, true})->colours, 0)
+      << "NO_COLOR draws as a monochrome terminal does";
   EXPECT_TRUE(caps->scroll_region && caps->relative_moves);
   EXPECT_TRUE(caps->has_alternate_screen());
 

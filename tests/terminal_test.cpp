@@ -19,6 +19,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +205,33 @@ bool passed_opening_pages(Program& p) {
 bool started_up(Program& p) {
   return passed_opening_pages(p) &&
          p.wait_for([&] { return p.screen().row_text(25) == kSoftKeys; });
+}
+
+// Whether the bytes set a foreground or background colour (SGR 30-49, 90-107) anywhere.
+bool sets_a_colour(const std::string& output) {
+  static const std::regex sgr("\x1b\\[([0-9;]*)m");
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), sgr);
+       it != std::sregex_iterator(); ++it) {
+    std::stringstream params((*it)[1].str());
+    for (std::string code; std::getline(params, code, ';');) {
+      const int n = code.empty() ? 0 : std::stoi(code);
+      if ((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) return true;
+    }
+  }
+  return false;
+}
+
+// NO_COLOR, set and not empty, draws the opening pages and the File menu as a monochrome terminal
+// shows them; without it they have their colours.
+TEST(Terminal, NoColorDrawsWithoutColours) {
+  for (const char* no_color : {"", "1"}) {
+    SCOPED_TRACE(std::string("NO_COLOR=") + no_color);  // empty: not set
+    Program p("xterm-256color", {{"NO_COLOR", no_color}});
+    ASSERT_TRUE(started_up(p));
+    p.send("\x1bOQ");  // F2: the File menu
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(25, "1Help   2Save"); }));
+    EXPECT_EQ(sets_a_colour(p.output()), *no_color == '\0');
+  }
 }
 
 TEST(Terminal, StartsFullScreenWithTheSoftKeyLineInReverseVideo) {

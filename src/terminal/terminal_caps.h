@@ -95,6 +95,7 @@ struct TerminfoEntry {
 struct TerminalSetting {
   bool inside_tmux = false;
   bool utf8 = true;
+  bool no_colour = false;  // NO_COLOR asks for no colours: drawn as on a monochrome terminal
 };
 
 // The capabilities of a terminal from its entry, or nothing when it has no cursor addressing

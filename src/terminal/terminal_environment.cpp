@@ -7,6 +7,15 @@
 #include "terminal/terminfo.h"
 
 namespace terminal {
+namespace {
+
+// Set and not empty, as TMUX and NO_COLOR are read.
+bool is_set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
 
 std::optional<TerminalCaps> caps_for_environment(std::string& problem) {
   const char* term = std::getenv("TERM");
@@ -22,8 +31,7 @@ std::optional<TerminalCaps> caps_for_environment(std::string& problem) {
               "\" (TERM) is not in the terminfo database; set TERM to the terminal's type";
     return std::nullopt;
   }
-  const char* tmux = std::getenv("TMUX");
-  const TerminalSetting setting{tmux != nullptr && *tmux != '\0', locale_is_utf8()};
+  const TerminalSetting setting{is_set("TMUX"), locale_is_utf8(), is_set("NO_COLOR")};
   std::optional<TerminalCaps> caps = caps_from_terminfo(*entry, setting);
   if (!caps) {
     problem = "the terminal type \"" + std::string(term) +
