@@ -505,7 +505,7 @@ TEST(ScreenRenderer, SmallTerminalGetsANoticeThenTheWholePage) {
   VtScreen vt(20, 60);
   vt.feed(renderer.render(d));
   EXPECT_EQ(vt.row_text(1).substr(0, 40), "Please make the window at least 80 x 25 ");
-  EXPECT_EQ(vt.row_text(2).substr(0, 31), "Keys wait for a larger window. ");
+  EXPECT_EQ(vt.row_text(2).substr(0, 47), "Until then keys are ignored, each with a bell. ");
   EXPECT_EQ(vt.row_text(3), std::string(60, ' '));
   EXPECT_FALSE(vt.cursor_visible());
   d.direct_write("more", 3, 3, 0x07);

@@ -883,8 +883,9 @@ TEST(Terminal, KeysTypedWhileTheWindowIsTooSmallChangeNothing) {
   small.ws_col = 70;
   vt.resize(20, 70);
   ioctl(p.master(), TIOCSWINSZ, &small);
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(2, "Keys wait for a larger window."); }))
-      << vt.row_text(2);
+  ASSERT_TRUE(p.wait_for([&] {
+    return p.row_starts(2, "Until then keys are ignored, each with a bell.");
+  })) << vt.row_text(2);
   p.send("x");
   ASSERT_TRUE(p.wait_for([&] { return vt.bells() == 1; }));
   p.send("\x1b[2;3~");  // Alt+Ins

@@ -164,7 +164,7 @@ void ScreenRenderer::render_notice() {
   out_ += size.substr(0, width);
   if (rows_ >= 2) {
     out_ += "\x1b[2H";
-    out_ += std::string_view("Keys wait for a larger window.").substr(0, width);
+    out_ += std::string_view("Until then keys are ignored, each with a bell.").substr(0, width);
   }
 }
 
