@@ -13,31 +13,44 @@ BlockRect rect_between(int row_a, int col_a, int row_b, int col_b) {
       static_cast<int16_t>(std::max(row_a, row_b)), static_cast<int16_t>(std::max(col_a, col_b))};
 }
 
-std::vector<std::string> copy_block(const editor::Grid& page, const BlockRect& rect) {
-  std::vector<std::string> rows;
+BlockCells copy_block(const editor::Grid& page, const BlockRect& rect) {
+  BlockCells cells;
   for (int r = rect.top; r <= rect.bottom; ++r) {
-    std::string row;
-    for (int c = rect.left; c <= rect.right; ++c) row += static_cast<char>(page.at(r, c));
-    rows.push_back(std::move(row));
+    std::string chars;
+    std::string attrs;
+    for (int c = rect.left; c <= rect.right; ++c) {
+      chars += static_cast<char>(page.at(r, c));
+      attrs += static_cast<char>(page.attr(r, c));
+    }
+    cells.chars.push_back(std::move(chars));
+    cells.attrs.push_back(std::move(attrs));
   }
-  return rows;
+  return cells;
 }
 
-void put_block(editor::Grid& page, const std::vector<std::string>& rows, int top, int left) {
-  for (size_t i = 0; i < rows.size(); ++i) {
+void put_block(editor::Grid& page, const BlockCells& cells, int top, int left) {
+  for (size_t i = 0; i < cells.chars.size(); ++i) {
     const int row = top + static_cast<int>(i);
     if (row > editor::kPageRows) break;
-    for (size_t j = 0; j < rows[i].size(); ++j) {
+    for (size_t j = 0; j < cells.chars[i].size(); ++j) {
       const int col = left + static_cast<int>(j);
       if (col > editor::kPageCols) break;
-      page.set(row, col, static_cast<uint8_t>(rows[i][j]));
+      page.put(row, col,
+               editor::PageCell{static_cast<uint8_t>(cells.chars[i][j]),
+                                static_cast<uint8_t>(cells.attrs[i][j])});
     }
   }
 }
 
-void fill_block(editor::Grid& page, const BlockRect& rect, uint8_t ch) {
+void fill_block(editor::Grid& page, const BlockRect& rect, editor::PageCell cell) {
   for (int r = rect.top; r <= rect.bottom; ++r) {
-    for (int c = rect.left; c <= rect.right; ++c) page.set(r, c, ch);
+    for (int c = rect.left; c <= rect.right; ++c) page.put(r, c, cell);
+  }
+}
+
+void paint_block(editor::Grid& page, const BlockRect& rect, uint8_t attr) {
+  for (int r = rect.top; r <= rect.bottom; ++r) {
+    for (int c = rect.left; c <= rect.right; ++c) page.set_attr(r, c, attr);
   }
 }
 

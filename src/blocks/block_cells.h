@@ -14,15 +14,18 @@ namespace blocks {
 // The rectangle with these two opposite corners, whichever way round they are given.
 BlockRect rect_between(int row_a, int col_a, int row_b, int col_b);
 
-// The block's cells, one string of bytes per row.
-std::vector<std::string> copy_block(const editor::Grid& page, const BlockRect& rect);
+// The block's cells, characters and attributes.
+BlockCells copy_block(const editor::Grid& page, const BlockRect& rect);
 
-// Writes the rows into the page with their top left cell at (top, left). Cells that would fall
+// Writes the cells into the page with their top left cell at (top, left). Cells that would fall
 // past row 24 or column 80 are cut: a block is never written outside the page.
-void put_block(editor::Grid& page, const std::vector<std::string>& rows, int top, int left);
+void put_block(editor::Grid& page, const BlockCells& cells, int top, int left);
 
-// Sets every cell of the block to ch.
-void fill_block(editor::Grid& page, const BlockRect& rect, uint8_t ch);
+// Sets every cell of the block to cell.
+void fill_block(editor::Grid& page, const BlockRect& rect, editor::PageCell cell);
+
+// Sets the attribute of every cell of the block; the characters stay.
+void paint_block(editor::Grid& page, const BlockRect& rect, uint8_t attr);
 
 // The rows as UTF-8 text, each row's cells as the glyphs the screen shows and ended by a line
 // feed; trailing blanks are kept, so the block comes back whole when pasted.

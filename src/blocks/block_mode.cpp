@@ -8,6 +8,7 @@
 
 #include "blocks/block_cells.h"
 #include "blocks/clip_file.h"
+#include "console/pc_key.h"
 #include "editor/app.h"
 #include "editor/mode_runner.h"
 #include "editor/modes.h"
@@ -50,15 +51,13 @@ void show_block(editor::App& app) {
   const BlockState& block = app.state.blocks;
   const editor::EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
-  const uint8_t page_attribute = display.current_attribute();
   for (int r = 1; r <= kPageRows; ++r) {
-    std::string row = ed.screen.row_text(r);
-    if (block.carry == Carry::kMove && r >= block.selection.top && r <= block.selection.bottom) {
-      row.replace(static_cast<size_t>(block.selection.left - 1),
-                  static_cast<size_t>(block.selection.width()),
-                  static_cast<size_t>(block.selection.width()), static_cast<char>(editor::kBlank));
+    for (int c = 1; c <= kPageCols; ++c) {
+      editor::PageCell cell = ed.screen.cell(r, c);
+      if (block.carry == Carry::kMove && block.selection.contains(r, c)) cell = editor::PageCell{};
+      display.direct_write(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), r, c,
+                           cell.attr);
     }
-    display.direct_write(row, r, 1, page_attribute);
   }
   if (block.carry == Carry::kNone) {
     const BlockRect& s = block.selection;
@@ -67,11 +66,11 @@ void show_block(editor::App& app) {
     return;
   }
   const size_t room = static_cast<size_t>(kPageCols - block.carry_col + 1);
-  for (size_t i = 0; i < block.carried.size(); ++i) {
+  for (size_t i = 0; i < block.carried.chars.size(); ++i) {
     const int row = block.carry_row + static_cast<int>(i);
     if (row > kPageRows) break;
-    display.direct_write(std::string_view(block.carried[i]).substr(0, room), row, block.carry_col,
-                         console::kReverseVideo);
+    display.direct_write(std::string_view(block.carried.chars[i]).substr(0, room), row,
+                         block.carry_col, console::kReverseVideo);
   }
   display.locate(block.carry_row, block.carry_col, true);
 }
@@ -112,7 +111,7 @@ void move_key(editor::App& app) {
 void put_down(editor::App& app) {
   BlockState& block = app.state.blocks;
   editor::EditorState& ed = app.state.editor;
-  if (block.carry == Carry::kMove) fill_block(ed.screen, block.selection, editor::kBlank);
+  if (block.carry == Carry::kMove) fill_block(ed.screen, block.selection, editor::PageCell{});
   put_block(ed.screen, block.carried, block.carry_row, block.carry_col);
   ed.cursor_row = block.carry_row;
   ed.cursor_col = block.carry_col;
@@ -143,7 +142,7 @@ void carry_down(editor::App& app) {
 
 void erase_key(editor::App& app) {
   if (carrying(app)) return;
-  fill_block(app.state.editor.screen, app.state.blocks.selection, editor::kBlank);
+  fill_block(app.state.editor.screen, app.state.blocks.selection, editor::PageCell{});
   leave(app);
 }
 
@@ -188,7 +187,8 @@ void fill_key(editor::App& app) {
     show_block(app);
     return;
   }
-  fill_block(app.state.editor.screen, app.state.blocks.selection, *ch);
+  fill_block(app.state.editor.screen, app.state.blocks.selection,
+             editor::PageCell{*ch, app.state.editor.pen});
   leave(app);
 }
 
@@ -197,7 +197,7 @@ void fill_key(editor::App& app) {
 void clip_key(editor::App& app) {
   if (carrying(app)) return;
   const std::string text =
-      block_text(copy_block(app.state.editor.screen, app.state.blocks.selection));
+      block_text(copy_block(app.state.editor.screen, app.state.blocks.selection).chars);
   app.console.source().copy_to_clipboard(text);
   const os::FileResult result = write_clip_file(app.services(), app.state.blocks.clip_file, text);
   if (!result.ok) {
@@ -229,12 +229,23 @@ constexpr auto kBlockKeys = std::to_array<editor::Binding>({
 });
 static_assert(editor::slots_unique_and_in_range(kBlockKeys));
 
-// Keys no slot takes: Enter puts a carried block down, Esc leaves; others do nothing.
+// Alt+P: every cell of the block takes the pen's attribute, its character kept.
+void paint_key(editor::App& app) {
+  if (carrying(app)) return;
+  paint_block(app.state.editor.screen, app.state.blocks.selection, app.state.editor.pen);
+  leave(app);
+}
+
+// Keys no slot takes: Enter puts a carried block down, Esc leaves, Alt+P paints; others do
+// nothing.
 void other_key(editor::App& app, const std::string& key) {
   if (key.size() == 1 && key[0] == kEsc) {
     leave(app);
   } else if (key.size() == 1 && key[0] == kEnter && carrying(app)) {
     put_down(app);
+  } else if (key.size() == 2 && key[0] == '\0' &&
+             static_cast<uint8_t>(key[1]) == console::extended_code('p', console::kAlt)) {
+    paint_key(app);
   }
 }
 

@@ -25,6 +25,17 @@ struct BlockRect {
 
 enum class Carry : uint8_t { kNone, kCopy, kMove };
 
+// A block's cells, row by row: the characters, and the attribute byte of each in the same place.
+struct BlockCells {
+  std::vector<std::string> chars;
+  std::vector<std::string> attrs;
+  bool empty() const { return chars.empty(); }
+  void clear() {
+    chars.clear();
+    attrs.clear();
+  }
+};
+
 struct BlockState {
   // Alt+B once: the first corner, not shown; Alt+B again selects the block.
   bool corner_marked = false;
@@ -35,7 +46,7 @@ struct BlockState {
   // of cells, as they were when Copy or Move began) with its top left corner.
   BlockRect selection;
   Carry carry = Carry::kNone;
-  std::vector<std::string> carried;
+  BlockCells carried;
   int16_t carry_row = 1;
   int16_t carry_col = 1;
 

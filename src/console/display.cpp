@@ -84,13 +84,13 @@ void Display::line_feed() {
   }
 }
 
-void Display::put_char(uint8_t ch) {
+void Display::put_char(uint8_t ch, uint8_t attr) {
   if (ch == 7) {
     ring_bell();
     return;
   }
   if (wrap_pending_) line_feed();
-  store(cursor_.row, cursor_.col, Cell{ch, current_attribute()});
+  store(cursor_.row, cursor_.col, Cell{ch, attr});
   if (cursor_.col == kDisplayCols) {
     wrap_pending_ = true;
   } else {
@@ -99,7 +99,11 @@ void Display::put_char(uint8_t ch) {
 }
 
 void Display::write_text(std::string_view text) {
-  for (char c : text) put_char(static_cast<uint8_t>(c));
+  write_text(text, current_attribute());
+}
+
+void Display::write_text(std::string_view text, uint8_t attr) {
+  for (char c : text) put_char(static_cast<uint8_t>(c), attr);
 }
 
 void Display::write_line(std::string_view text) {
@@ -159,6 +163,13 @@ void Display::draw_key_labels() {
     for (char c : label) store(kSoftKeyRow, col++, Cell{static_cast<uint8_t>(c), kReverseVideo});
     store(kSoftKeyRow, col++, Cell{32, kNormalAttribute});
   }
+  if (label_row_mark_) store(kSoftKeyRow, kDisplayCols, *label_row_mark_);
+}
+
+void Display::set_label_row_mark(std::optional<Cell> mark) {
+  if (mark == label_row_mark_) return;
+  label_row_mark_ = mark;
+  if (labels_shown_) draw_key_labels();
 }
 
 }  // namespace console

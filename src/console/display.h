@@ -64,6 +64,8 @@ class Display {
   // Writes CP437 bytes at the cursor in the current colours. Filling column 80 leaves the cursor
   // waiting at the end of the row; only the next character moves on. Byte 7 rings the bell.
   void write_text(std::string_view text);
+  // The same in attr instead of the current colours, which stay as they are.
+  void write_text(std::string_view text, uint8_t attr);
   // write_text, then a line break: column 1 of the next row, scrolling rows 1 to 24 on row 24.
   void write_line(std::string_view text);
   // Stores text into consecutive cells from (row, col) with attr, bypassing cursor and colours.
@@ -89,6 +91,9 @@ class Display {
   void show_key_labels();
   void hide_key_labels();
   bool key_labels_shown() const { return labels_shown_; }
+  // A cell shown in the last column of the soft-key line, the blank after the tenth label,
+  // while the labels are shown (the editor shows its pen there); nothing leaves it blank.
+  void set_label_row_mark(std::optional<Cell> mark);
 
   // What the writes changed since the terminal last showed the display. The record is the
   // presenter's bookkeeping, not part of what the display shows, so the presenter, which only
@@ -109,7 +114,7 @@ class Display {
     changes_.touch(row, col);
   }
   void fill_rows(int first_row, int last_row, Cell cell);
-  void put_char(uint8_t ch);
+  void put_char(uint8_t ch, uint8_t attr);
   void line_feed();
   void scroll_page();
   void draw_key_labels();
@@ -121,6 +126,7 @@ class Display {
   int background_ = 0;
   int bells_ = 0;
   std::array<std::string, 10> labels_{};
+  std::optional<Cell> label_row_mark_;
   bool labels_shown_ = false;
   mutable DisplayChanges changes_;
 };

@@ -1,6 +1,8 @@
 // Centring rows and the block of text rows. The cursor row and column never change.
 #include "draw/centering.h"
 
+#include <array>
+
 #include "editor/app.h"
 
 namespace draw {
@@ -10,16 +12,32 @@ using editor::kBlank;
 using editor::kPageCols;
 using editor::kPageRows;
 
-// Rewrites one page row, in the grid and cell by cell on the display.
+// Rewrites one page row, in the grid and cell by cell on the display. The text's cells keep
+// their attributes as they move; the blanks around the text are blank in the default attribute.
+// A row with no text stays as it is, colours and all.
 void centre_row(editor::App& app, int row) {
   editor::Grid& grid = app.state.editor.screen;
-  const std::string line = centred_line(grid.row_text(row));
+  const std::string text = grid.row_text(row);
+  const size_t first = text.find_first_not_of(static_cast<char>(kBlank));
+  if (first == std::string::npos) return;
+  const size_t last = text.find_last_not_of(static_cast<char>(kBlank));
+  const std::string line = centred_line(text);
+  const size_t new_first = line.find_first_not_of(static_cast<char>(kBlank));
+  const std::array<editor::PageCell, kPageCols> old_cells = [&] {
+    std::array<editor::PageCell, kPageCols> cells;
+    for (int c = 1; c <= kPageCols; ++c) cells[static_cast<size_t>(c - 1)] = grid.cell(row, c);
+    return cells;
+  }();
   console::Display& display = app.console.display();
-  for (int c = 1; c <= kPageCols; ++c) {
-    const char ch = line[static_cast<size_t>(c - 1)];
-    grid.set(row, c, static_cast<uint8_t>(ch));
+  for (size_t i = 0; i < kPageCols; ++i) {
+    const char ch = line[i];
+    const size_t from = i - new_first + first;  // wraps past the end for cells left of the text
+    const uint8_t attr =
+        i >= new_first && from <= last ? old_cells[from].attr : editor::kDefaultAttribute;
+    const int c = static_cast<int>(i) + 1;
+    grid.put(row, c, editor::PageCell{static_cast<uint8_t>(ch), attr});
     display.locate(row, c);
-    display.write_text(std::string(1, ch));
+    display.write_text(std::string(1, ch), attr);
   }
 }
 
@@ -100,10 +118,10 @@ void centre_page_vertically(editor::App& app) {
     for (int c = 1; c <= kPageCols; ++c) ed.scratch.set(r, c, kBlank);
   }
   for (int r = top; r <= bottom; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) ed.scratch.set(new_top + r - top, c, ed.screen.at(r, c));
+    for (int c = 1; c <= kPageCols; ++c) ed.scratch.put(new_top + r - top, c, ed.screen.cell(r, c));
   }
   for (int r = 1; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.scratch.at(r, c));
+    for (int c = 1; c <= kPageCols; ++c) ed.screen.put(r, c, ed.scratch.cell(r, c));
   }
   editor::redraw(app);
 }

@@ -29,11 +29,12 @@ void step_right(EditorState& ed) {
   }
 }
 
-// Blanks the cell the cursor has just moved to and puts the console cursor back on it.
+// Blanks the cell the cursor has just moved to, colour and all, and puts the console cursor
+// back on it.
 void blank_cursor_cell(App& app) {
   EditorState& ed = app.state.editor;
   ed.pending_key = std::string(1, static_cast<char>(kBlank));
-  place(app);
+  place(app, kDefaultAttribute);
   app.console.display().locate(ed.cursor_row, ed.cursor_col);
 }
 
@@ -42,7 +43,7 @@ void write_row_cells(App& app, int row, int from_col) {
   const Grid& grid = app.state.editor.screen;
   for (int c = from_col; c <= kPageCols; ++c) {
     display.locate(row, c, false);
-    display.write_text(std::string(1, static_cast<char>(grid.at(row, c))));
+    display.write_text(std::string(1, static_cast<char>(grid.at(row, c))), grid.attr(row, c));
   }
 }
 
@@ -108,7 +109,8 @@ void type_character(App& app) {
 void insert_character(App& app) {
   EditorState& ed = app.state.editor;
   const int row = ed.cursor_row;
-  for (int c = kPageCols; c >= ed.cursor_col; --c) ed.screen.set(row, c, ed.screen.at(row, c - 1));
+  for (int c = kPageCols; c >= ed.cursor_col; --c)
+    ed.screen.put(row, c, ed.screen.cell(row, c - 1));
   ed.screen.set(row, ed.cursor_col, kBlank);
   app.console.display().locate(row, 1, false);
   write_row_cells(app, row, 1);
@@ -118,7 +120,8 @@ void insert_character(App& app) {
 void delete_character(App& app) {
   EditorState& ed = app.state.editor;
   const int row = ed.cursor_row;
-  for (int c = ed.cursor_col; c <= kPageCols; ++c) ed.screen.set(row, c, ed.screen.at(row, c + 1));
+  for (int c = ed.cursor_col; c <= kPageCols; ++c)
+    ed.screen.put(row, c, ed.screen.cell(row, c + 1));
   ed.screen.set(row, kPageCols, kBlank);
   write_row_cells(app, row, ed.cursor_col);
   app.console.display().locate(ed.cursor_row, ed.cursor_col, true);
@@ -127,7 +130,7 @@ void delete_character(App& app) {
 void insert_line(App& app) {
   EditorState& ed = app.state.editor;
   for (int r = kPageRows; r >= ed.cursor_row; --r) {
-    for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.screen.at(r - 1, c));
+    for (int c = 1; c <= kPageCols; ++c) ed.screen.put(r, c, ed.screen.cell(r - 1, c));
   }
   for (int c = 1; c <= kPageCols; ++c) ed.screen.set(ed.cursor_row, c, kBlank);
   // The rows move on the display as a block, so the terminal moves them too instead of
@@ -140,7 +143,7 @@ void insert_line(App& app) {
 void delete_line(App& app) {
   EditorState& ed = app.state.editor;
   for (int r = ed.cursor_row; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) ed.screen.set(r, c, ed.screen.at(r + 1, c));
+    for (int c = 1; c <= kPageCols; ++c) ed.screen.put(r, c, ed.screen.cell(r + 1, c));
   }
   for (int c = 1; c <= kPageCols; ++c) ed.screen.set(kPageRows, c, kBlank);
   app.console.display().delete_row(ed.cursor_row);

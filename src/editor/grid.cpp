@@ -6,12 +6,17 @@
 namespace editor {
 
 void place(App& app) {
+  place(app, app.state.editor.pen);
+}
+
+void place(App& app, uint8_t attr) {
   EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
   display.locate(ed.cursor_row, ed.cursor_col);
   if (!ed.pending_key.empty()) {
-    display.write_text(ed.pending_key);
-    ed.screen.set(ed.cursor_row, ed.cursor_col, static_cast<uint8_t>(ed.pending_key[0]));
+    display.write_text(ed.pending_key, attr);
+    ed.screen.put(ed.cursor_row, ed.cursor_col,
+                  PageCell{static_cast<uint8_t>(ed.pending_key[0]), attr});
   }
   ed.pending_key.clear();
 }
@@ -23,8 +28,9 @@ void redraw(App& app) {
   display.locate(1, 1, false);
   for (int r = 1; r <= kPageRows; ++r) {
     for (int c = 1; c <= kPageCols; ++c) {
+      const PageCell cell = ed.screen.cell(r, c);
       display.locate(r, c);
-      display.write_text(std::string(1, static_cast<char>(ed.screen.at(r, c))));
+      display.write_text(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), cell.attr);
     }
   }
   display.locate(ed.cursor_row, ed.cursor_col, true, 0, 7);

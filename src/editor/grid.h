@@ -24,27 +24,59 @@ inline constexpr uint8_t kBlank = 32;
 inline constexpr std::string_view kRulerText =
     "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
 
-// 26 x 82 one-byte CP437 cells; the page is rows 1 to 24, columns 1 to 80.
+// The attribute of a cell nothing coloured: grey on black, shown in the terminal's own colours.
+inline constexpr uint8_t kDefaultAttribute = 0x07;
+
+// One page cell: a code page 437 character and its PC attribute byte (foreground 0-15 in the
+// low nibble, background 0-7 above it, blink in the top bit).
+struct PageCell {
+  uint8_t ch = kBlank;
+  uint8_t attr = kDefaultAttribute;
+  bool operator==(const PageCell&) const = default;
+};
+
+// 26 x 82 cells of a character and an attribute each; the page is rows 1 to 24, columns 1 to
+// 80. The cells are kept as bytes, each cell's character followed by its attribute, so that
+// what changes and what is compared (the undo history's work) is one run of bytes for a row.
 class Grid {
  public:
   static constexpr int kCells = kGridRows * kGridCols;
+  static constexpr int kBytes = 2 * kCells;
 
   Grid() { clear(); }
   // A copy counts as written whole, so what it is compared with is compared everywhere.
-  Grid(const Grid& other) : cells_(other.cells_) {}
+  Grid(const Grid& other) : bytes_(other.bytes_) {}
   Grid& operator=(const Grid& other) {
-    cells_ = other.cells_;
+    bytes_ = other.bytes_;
     touch_all();
     return *this;
   }
-  uint8_t at(int row, int col) const { return cells_[index(row, col)]; }
-  void set(int row, int col, uint8_t ch) {
+  // The character of a cell.
+  uint8_t at(int row, int col) const { return bytes_[index(row, col)]; }
+  uint8_t attr(int row, int col) const { return bytes_[index(row, col) + 1]; }
+  PageCell cell(int row, int col) const {
     const size_t i = index(row, col);
-    cells_[i] = ch;
+    return PageCell{bytes_[i], bytes_[i + 1]};
+  }
+  // A character with the default attribute: what erasing and loading a plain text write.
+  void set(int row, int col, uint8_t ch) { put(row, col, PageCell{ch, kDefaultAttribute}); }
+  void put(int row, int col, PageCell cell) {
+    const size_t i = index(row, col);
+    bytes_[i] = cell.ch;
+    bytes_[i + 1] = cell.attr;
+    touch(static_cast<int>(i));
+    touch(static_cast<int>(i + 1));
+  }
+  void set_attr(int row, int col, uint8_t attr) {
+    const size_t i = index(row, col) + 1;
+    bytes_[i] = attr;
     touch(static_cast<int>(i));
   }
   void clear() {
-    cells_.fill(kBlank);
+    for (size_t i = 0; i < bytes_.size(); i += 2) {
+      bytes_[i] = kBlank;
+      bytes_[i + 1] = kDefaultAttribute;
+    }
     touch_all();
   }
   // Columns 1 to 80 of a page row as bytes.
@@ -53,19 +85,35 @@ class Grid {
     for (int c = 1; c <= kPageCols; ++c) text += static_cast<char>(at(row, c));
     return text;
   }
-  bool operator==(const Grid& other) const { return cells_ == other.cells_; }
-  // All cells in row order: the cell (row, col) at row * kGridCols + col.
-  const std::array<uint8_t, kCells>& cells() const { return cells_; }
-  // The cells first to last (indexes into cells()) as other has them.
-  void copy_cells(const Grid& other, int first, int last) {
-    VISTREL_CHECK(first >= 0 && first <= last && last < kCells);
-    std::copy(other.cells_.begin() + first, other.cells_.begin() + last + 1,
-              cells_.begin() + first);
+  // Whether any page cell has an attribute other than the default.
+  bool has_colour() const {
+    for (int r = 1; r <= kPageRows; ++r) {
+      for (int c = 1; c <= kPageCols; ++c) {
+        if (attr(r, c) != kDefaultAttribute) return true;
+      }
+    }
+    return false;
+  }
+  bool operator==(const Grid& other) const { return bytes_ == other.bytes_; }
+  // All cells in row order as bytes: the cell (row, col) is the character at byte
+  // 2 * (row * kGridCols + col) and the attribute in the byte after it.
+  const std::array<uint8_t, kBytes>& bytes() const { return bytes_; }
+  static int cell_of_byte(int byte) { return byte / 2; }
+  void set_byte(int byte, uint8_t value) {
+    VISTREL_CHECK(byte >= 0 && byte < kBytes);
+    bytes_[static_cast<size_t>(byte)] = value;
+    touch(byte);
+  }
+  // The bytes first to last (indexes into bytes()) as other has them.
+  void copy_bytes(const Grid& other, int first, int last) {
+    VISTREL_CHECK(first >= 0 && first <= last && last < kBytes);
+    std::copy(other.bytes_.begin() + first, other.bytes_.begin() + last + 1,
+              bytes_.begin() + first);
     touch(first);
     touch(last);
   }
 
-  // The first and last cell index written since untouch(); last < first when none was. The
+  // The first and last byte index written since untouch(); last < first when none was. The
   // undo history looks only there for what a command changed. The mark is bookkeeping for that
   // reader, not part of the grid's contents, so a reader that only reads the grid clears it;
   // untouches() counts the clearings, so a reader can tell that another one cleared it since.
@@ -81,7 +129,7 @@ class Grid {
  private:
   static size_t index(int row, int col) {
     VISTREL_CHECK(row >= 0 && row < kGridRows && col >= 0 && col < kGridCols);
-    return static_cast<size_t>(row * kGridCols + col);
+    return static_cast<size_t>(row * kGridCols + col) * 2;
   }
   void touch(int i) {
     if (touched_last_ < touched_first_) {
@@ -94,12 +142,12 @@ class Grid {
   }
   void touch_all() {
     touched_first_ = 0;
-    touched_last_ = kCells - 1;
+    touched_last_ = kBytes - 1;
   }
 
-  std::array<uint8_t, kCells> cells_{};
+  std::array<uint8_t, kBytes> bytes_{};
   mutable int touched_first_ = 0;
-  mutable int touched_last_ = kCells - 1;
+  mutable int touched_last_ = kBytes - 1;
   mutable uint32_t untouches_ = 0;
 };
 
@@ -111,7 +159,8 @@ struct EditorState {
   Grid scratch;
   int16_t cursor_row = 1;
   int16_t cursor_col = 1;
-  std::string pending_key;  // "", one character, or 0 and an extended code
+  std::string pending_key;          // "", one character, or 0 and an extended code
+  uint8_t pen = kDefaultAttribute;  // the attribute every placed character is written with
   int ruler_flag = 0;
   std::string ruler_text;
   std::string f8_label = std::string(kTextModeLabel);
@@ -123,9 +172,11 @@ struct EditorState {
   bool graphics_mode() const { return f8_label == kGraphicsModeLabel; }
 };
 
-// Writes the pending key at the cursor cell, stores it in the grid and empties it; with an
-// empty pending key it only brings the visible cursor to the cursor cell.
+// Writes the pending key at the cursor cell in the pen's attribute, stores it in the grid and
+// empties it; with an empty pending key it only brings the visible cursor to the cursor cell.
 void place(App& app);
+// The same in attr (the erase keys blank a cell in the default attribute).
+void place(App& app, uint8_t attr);
 // Rebuilds the display's page from the grid and shows the block cursor at the cursor cell.
 void redraw(App& app);
 // The user's Redraw key: redraw, and the terminal sends every cell again, so a screen that

@@ -22,7 +22,7 @@ std::optional<uint8_t> pasted_byte(char32_t c) {
 
 }  // namespace
 
-PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text) {
+PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text, uint8_t attr) {
   int row = from.row;
   int col = from.col;
   size_t at = 0;
@@ -43,7 +43,7 @@ PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text)
     }
     const std::optional<uint8_t> cell = pasted_byte(u.c);
     if (!cell) continue;
-    if (row <= kPageRows && col <= kPageCols) page.set(row, col, *cell);
+    if (row <= kPageRows && col <= kPageCols) page.put(row, col, PageCell{*cell, attr});
     ++col;
   }
   return PageCursor{static_cast<int16_t>(std::min(row, kPageRows)),
@@ -55,12 +55,13 @@ void paste(App& app) {
   if (!text) return;
   EditorState& ed = app.state.editor;
   const PageCursor from{ed.cursor_row, ed.cursor_col};
-  const PageCursor to = place_pasted_text(ed.screen, from, *text);
+  const PageCursor to = place_pasted_text(ed.screen, from, *text, ed.pen);
   console::Display& display = app.console.display();
   for (int r = from.row; r <= to.row; ++r) {
     for (int c = from.col; c <= kPageCols; ++c) {
       display.locate(r, c, false);
-      display.write_text(std::string(1, static_cast<char>(ed.screen.at(r, c))));
+      display.write_text(std::string(1, static_cast<char>(ed.screen.at(r, c))),
+                         ed.screen.attr(r, c));
     }
   }
   ed.cursor_row = to.row;

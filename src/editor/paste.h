@@ -16,8 +16,9 @@ class App;
 // with no code page 437 byte, double quotes, other control characters and bytes that are no
 // UTF-8 are dropped, as typed ones are. Returns where the cursor goes: after the text's last
 // character, or at the cursor's column on the next row when the text ends with a line end,
-// kept on the page.
-PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text);
+// kept on the page. The characters are written in attr (the pen).
+PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text,
+                             uint8_t attr = kDefaultAttribute);
 
 // The paste key: takes the text of the paste from the keyboard, places and shows it.
 void paste(App& app);

@@ -14,8 +14,8 @@ PageCursor cursor_of(const EditorState& ed) {
   return PageCursor{ed.cursor_row, ed.cursor_col};
 }
 
-// Writes the cells the step changed, each stretch of neighbours in a row at once, and puts the
-// cursor where the step leaves it.
+// Writes the cells the step changed, each stretch of neighbours in a row of one attribute at once,
+// and puts the cursor where the step leaves it.
 void show(App& app, const UndoHistory::Applied& applied) {
   EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
@@ -23,13 +23,16 @@ void show(App& app, const UndoHistory::Applied& applied) {
   std::string text;
   for (size_t i = 0; i < cells.size();) {
     const UndoHistory::Cell first = cells[i];
+    const uint8_t attr = ed.screen.attr(first.row, first.col);
     text.clear();
     do {
       text += static_cast<char>(ed.screen.at(cells[i].row, cells[i].col));
       ++i;
-    } while (i < cells.size() && cells[i].row == first.row && cells[i].col == cells[i - 1].col + 1);
+    } while (i < cells.size() && cells[i].row == first.row &&
+             cells[i].col == cells[i - 1].col + 1 &&
+             ed.screen.attr(cells[i].row, cells[i].col) == attr);
     display.locate(first.row, first.col, false);
-    display.write_text(text);
+    display.write_text(text, attr);
   }
   ed.cursor_row = applied.cursor.row;
   ed.cursor_col = applied.cursor.col;

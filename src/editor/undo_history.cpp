@@ -8,7 +8,7 @@
 namespace editor {
 namespace {
 
-constexpr int kCellCount = kGridRows * kGridCols;
+constexpr int kCellCount = Grid::kBytes;  // the bytes of the grid's cells
 constexpr uint16_t kNotHeld = 0xFFFF;
 constexpr int kLongestRun = 255;
 // Unchanged cells between changed ones that a run takes in rather than ending: fewer than the
@@ -25,21 +25,21 @@ using CellValues = UndoHistory::CellValues;
 using CellSpan = UndoHistory::CellSpan;
 
 int row_of(int index) {
-  return index / kGridCols;
+  return Grid::cell_of_byte(index) / kGridCols;
 }
 int col_of(int index) {
-  return index % kGridCols;
+  return Grid::cell_of_byte(index) % kGridCols;
 }
 uint8_t value_at(const Grid& grid, int index) {
-  return grid.cells()[static_cast<size_t>(index)];
+  return grid.bytes()[static_cast<size_t>(index)];
 }
 
 // The first and the last cell in which two grids differ, looking only within look. Equal
 // blocks are passed over a block at a time.
 CellSpan differing(const Grid& a, const Grid& b, CellSpan look) {
   constexpr int kBlock = 64;
-  const uint8_t* x = a.cells().data();
-  const uint8_t* y = b.cells().data();
+  const uint8_t* x = a.bytes().data();
+  const uint8_t* y = b.bytes().data();
   int first = look.first;
   while (first + kBlock <= look.last + 1 && std::memcmp(x + first, y + first, kBlock) == 0) {
     first += kBlock;
@@ -168,7 +168,7 @@ UndoHistory::CellSpan UndoHistory::changed_cells(const Grid& page) const {
 }
 
 void UndoHistory::take(const Grid& page, CellSpan changed, PageCursor cursor) {
-  if (changed.first <= changed.last) recorded_.copy_cells(page, changed.first, changed.last);
+  if (changed.first <= changed.last) recorded_.copy_bytes(page, changed.first, changed.last);
   recorded_cursor_ = cursor;
   recorded_from_ = &page;
   page.untouch();
@@ -255,9 +255,12 @@ UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
     const int row = row_of(index);
     const int col = col_of(index);
     const uint8_t other_side = static_cast<uint8_t>(held);
-    held = page.at(row, col);
-    page.set(row, col, other_side);
-    if (on_page(row, col)) {
+    held = value_at(page, index);
+    page.set_byte(index, other_side);
+    // A cell whose character and attribute both changed is written once.
+    const bool listed = !applied.cells.empty() && applied.cells.back().row == row &&
+                        applied.cells.back().col == col;
+    if (on_page(row, col) && !listed) {
       applied.cells.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col)});
     }
   }

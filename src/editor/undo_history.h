@@ -1,5 +1,6 @@
-// The undo history: each step keeps the page cells one command changed and the cursor before and
-// after it, never whole pages; the oldest steps go first once the history is full.
+// The undo history: each step keeps the page cells (characters and attributes) one command changed
+// and the cursor before and after it, never whole pages; the oldest steps go first once the history
+// is full.
 #pragma once
 
 #include <array>
@@ -56,10 +57,11 @@ class UndoHistory {
   std::optional<Applied> undo(Grid& page, PageCursor cursor);
   std::optional<Applied> redo(Grid& page, PageCursor cursor);
 
-  // How a step's cells are held while they are worked on: for each grid cell (by its index in
-  // Grid::cells()) the value the step holds for it, or a value above 255 for none; and a
-  // stretch of cells by index, first to last, empty when last < first.
-  using CellValues = std::array<uint16_t, kGridRows * kGridCols>;
+  // How a step's cells are held while they are worked on: for each byte of the grid (by its
+  // index in Grid::bytes(): a cell's character, then its attribute) the value the step holds
+  // for it, or a value above 255 for none; and a stretch of bytes by index, first to last,
+  // empty when last < first.
+  using CellValues = std::array<uint16_t, Grid::kBytes>;
   struct CellSpan {
     int first = 0;
     int last = -1;
@@ -71,8 +73,8 @@ class UndoHistory {
   size_t step_bytes() const;
 
  private:
-  // A step's cells as runs of consecutive grid cells: the first cell's index in two bytes, the
-  // count, then one byte per cell. Each byte is the cell's value on the other side of the step:
+  // A step's cells as runs of consecutive grid bytes: the first byte's index in two bytes, the
+  // count, then one byte per grid byte. Each is the byte's value on the other side of the step:
   // before it while the step is done, after it while it is undone, so undo and redo both swap.
   struct Step {
     std::vector<uint8_t> runs;

@@ -11,6 +11,7 @@
 #include "draw/boxes.h"
 #include "draw/centering.h"
 #include "draw/graphics_mode.h"
+#include "draw/pen_palette.h"
 #include "editor/app.h"
 #include "editor/editing_keys.h"
 #include "editor/paste.h"
@@ -45,6 +46,9 @@ constexpr auto kExtendedKeys = std::to_array<LoopKey>({
     {editor::kUndoCode, &editor::undo},
     {editor::kRedoCode, &editor::redo},
     {extended_code('b', kAlt), &blocks::block_key},
+    {extended_code('p', kAlt), &draw::choose_pen},
+    {extended_code('g', kAlt), &draw::take_pen_from_cursor},
+    {extended_code('n', kAlt), &draw::default_pen},
     {console::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
 });
 
