@@ -544,3 +544,34 @@ TEST(ScreenRenderer, AfterInvalidateEverythingIsSentAgainFromAnAbsolutePosition)
 }
 
 }  // namespace
+
+namespace {
+
+// NO_COLOR: the program's own cells go without colour (a blue-on-grey window shows in reverse
+// video), the design's keep theirs (yellow on blue: bright yellow, ANSI blue).
+TEST(ScreenRenderer, WithoutOwnColoursTheDesignKeepsItsColours) {
+  TerminalCaps no_color = kXterm;
+  no_color.own_colours = false;
+  Display d;
+  d.direct_write("own", 2, 1, 0x71);
+  d.direct_write_design("page", 3, 1, 0x1E);
+  for (const TerminalCaps& caps : {kXterm, no_color}) {
+    ScreenRenderer renderer(caps);
+    VtScreen vt(25, 80);
+    vt.feed(renderer.render(d));
+    const VTermScreenCell own = vt.cell(2, 1);
+    const VTermScreenCell page = vt.cell(3, 1);
+    EXPECT_EQ(colour_index(page.fg, true), 11);
+    EXPECT_EQ(colour_index(page.bg, false), 4);
+    if (caps.own_colours) {
+      EXPECT_EQ(colour_index(own.fg, true), 4);
+      EXPECT_EQ(colour_index(own.bg, false), 7);
+    } else {
+      EXPECT_EQ(colour_index(own.fg, true), -1);
+      EXPECT_EQ(colour_index(own.bg, false), -1);
+      EXPECT_TRUE(own.attrs.reverse);
+    }
+  }
+}
+
+}  // namespace

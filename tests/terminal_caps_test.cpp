@@ -158,8 +158,10 @@ TEST(TerminalCaps, ReadFromTheSystemsTerminfoDatabase) {
   const std::optional<TerminalCaps> caps = terminal::caps_from_terminfo(*xterm, {false, true});
   ASSERT_TRUE(caps);
   EXPECT_EQ(caps->colours, 256);
-  EXPECT_EQ(terminal::caps_from_terminfo(*xterm, {false, true, true})->colours, 0)
-      << "NO_COLOR draws as a monochrome terminal does";
+  const TerminalCaps no_color = *terminal::caps_from_terminfo(*xterm, {false, true, true});
+  EXPECT_FALSE(no_color.own_colours) << "NO_COLOR: the program's own screens without colour";
+  EXPECT_EQ(no_color.colours, 256) << "the design keeps its colours";
+  EXPECT_TRUE(caps->own_colours);
   EXPECT_TRUE(caps->scroll_region && caps->relative_moves);
   EXPECT_TRUE(caps->has_alternate_screen());
 

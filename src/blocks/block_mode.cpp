@@ -55,8 +55,8 @@ void show_block(editor::App& app) {
     for (int c = 1; c <= kPageCols; ++c) {
       editor::PageCell cell = ed.screen.cell(r, c);
       if (block.carry == Carry::kMove && block.selection.contains(r, c)) cell = editor::PageCell{};
-      display.direct_write(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), r, c,
-                           cell.attr);
+      display.direct_write_design(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), r,
+                                  c, cell.attr);
     }
   }
   if (block.carry == Carry::kNone) {

@@ -84,13 +84,13 @@ void Display::line_feed() {
   }
 }
 
-void Display::put_char(uint8_t ch, uint8_t attr) {
-  if (ch == 7) {
+void Display::put_char(Cell cell) {
+  if (cell.ch == 7) {
     ring_bell();
     return;
   }
   if (wrap_pending_) line_feed();
-  store(cursor_.row, cursor_.col, Cell{ch, attr});
+  store(cursor_.row, cursor_.col, cell);
   if (cursor_.col == kDisplayCols) {
     wrap_pending_ = true;
   } else {
@@ -99,11 +99,12 @@ void Display::put_char(uint8_t ch, uint8_t attr) {
 }
 
 void Display::write_text(std::string_view text) {
-  write_text(text, current_attribute());
+  const uint8_t attr = current_attribute();
+  for (char c : text) put_char(Cell{static_cast<uint8_t>(c), attr});
 }
 
-void Display::write_text(std::string_view text, uint8_t attr) {
-  for (char c : text) put_char(static_cast<uint8_t>(c), attr);
+void Display::write_design(std::string_view text, uint8_t attr) {
+  for (char c : text) put_char(Cell{static_cast<uint8_t>(c), attr, true});
 }
 
 void Display::write_line(std::string_view text) {
@@ -112,12 +113,20 @@ void Display::write_line(std::string_view text) {
 }
 
 void Display::direct_write(std::string_view text, int row, int col, uint8_t attr) {
+  direct_store(text, row, col, attr, false);
+}
+
+void Display::direct_write_design(std::string_view text, int row, int col, uint8_t attr) {
+  direct_store(text, row, col, attr, true);
+}
+
+void Display::direct_store(std::string_view text, int row, int col, uint8_t attr, bool design) {
   if (col < 1) return;
   int index = (row - 1) * kDisplayCols + (col - 1);
   for (char c : text) {
     if (index >= 0 && index < kDisplayRows * kDisplayCols) {
       store(index / kDisplayCols + 1, index % kDisplayCols + 1,
-            Cell{static_cast<uint8_t>(c), attr});
+            Cell{static_cast<uint8_t>(c), attr, design});
     }
     ++index;
   }

@@ -27,6 +27,9 @@ inline constexpr uint8_t kNormalAttribute = 0x07;
 struct Cell {
   uint8_t ch = 32;
   uint8_t attr = kNormalAttribute;
+  // The cell shows the user's design (the page, the pen), whose colours are shown even where
+  // the program's own screens are asked to go without colour.
+  bool design = false;
   bool operator==(const Cell&) const = default;
 };
 
@@ -64,13 +67,16 @@ class Display {
   // Writes CP437 bytes at the cursor in the current colours. Filling column 80 leaves the cursor
   // waiting at the end of the row; only the next character moves on. Byte 7 rings the bell.
   void write_text(std::string_view text);
-  // The same in attr instead of the current colours, which stay as they are.
-  void write_text(std::string_view text, uint8_t attr);
+  // The same for cells of the user's design, in attr instead of the current colours, which
+  // stay as they are.
+  void write_design(std::string_view text, uint8_t attr);
   // write_text, then a line break: column 1 of the next row, scrolling rows 1 to 24 on row 24.
   void write_line(std::string_view text);
   // Stores text into consecutive cells from (row, col) with attr, bypassing cursor and colours.
   // Cells outside the display are dropped.
   void direct_write(std::string_view text, int row, int col, uint8_t attr);
+  // The same for cells of the user's design.
+  void direct_write_design(std::string_view text, int row, int col, uint8_t attr);
   // Sets the attribute of every cell of the rectangle; characters stay.
   void fill_attribute(int top, int left, int bottom, int right, uint8_t attr);
   // Page rows (1 to 24) as a block: a blank row in the current colours opens at row and the
@@ -114,7 +120,8 @@ class Display {
     changes_.touch(row, col);
   }
   void fill_rows(int first_row, int last_row, Cell cell);
-  void put_char(uint8_t ch, uint8_t attr);
+  void put_char(Cell cell);
+  void direct_store(std::string_view text, int row, int col, uint8_t attr, bool design);
   void line_feed();
   void scroll_page();
   void draw_key_labels();

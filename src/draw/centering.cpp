@@ -37,7 +37,7 @@ void centre_row(editor::App& app, int row) {
     const int c = static_cast<int>(i) + 1;
     grid.put(row, c, editor::PageCell{static_cast<uint8_t>(ch), attr});
     display.locate(row, c);
-    display.write_text(std::string(1, ch), attr);
+    display.write_design(std::string(1, ch), attr);
   }
 }
 

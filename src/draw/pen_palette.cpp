@@ -39,7 +39,7 @@ void draw_samples(console::Display& display, const PaletteChoice& choice) {
       const int row = kTop + bg;
       const uint8_t attr = PaletteChoice{fg, bg, choice.blink}.attribute();
       display.direct_write(chosen ? "[" : " ", row, col, kWindowAttribute);
-      display.direct_write("Ab", row, col + 1, attr);
+      display.direct_write_design("Ab", row, col + 1, attr);
       display.direct_write(chosen ? "]" : " ", row, col + 3, kWindowAttribute);
     }
   }
@@ -134,7 +134,7 @@ void default_pen(editor::App& app) {
 void show_pen(editor::App& app) {
   const uint8_t pen = app.state.editor.pen;
   std::optional<console::Cell> mark;
-  if (pen != editor::kDefaultAttribute) mark = console::Cell{kPenMarkCharacter, pen};
+  if (pen != editor::kDefaultAttribute) mark = console::Cell{kPenMarkCharacter, pen, true};
   app.console.display().set_label_row_mark(mark);
 }
 

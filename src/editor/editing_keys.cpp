@@ -43,7 +43,7 @@ void write_row_cells(App& app, int row, int from_col) {
   const Grid& grid = app.state.editor.screen;
   for (int c = from_col; c <= kPageCols; ++c) {
     display.locate(row, c, false);
-    display.write_text(std::string(1, static_cast<char>(grid.at(row, c))), grid.attr(row, c));
+    display.write_design(std::string(1, static_cast<char>(grid.at(row, c))), grid.attr(row, c));
   }
 }
 

@@ -14,7 +14,7 @@ void place(App& app, uint8_t attr) {
   console::Display& display = app.console.display();
   display.locate(ed.cursor_row, ed.cursor_col);
   if (!ed.pending_key.empty()) {
-    display.write_text(ed.pending_key, attr);
+    display.write_design(ed.pending_key, attr);
     ed.screen.put(ed.cursor_row, ed.cursor_col,
                   PageCell{static_cast<uint8_t>(ed.pending_key[0]), attr});
   }
@@ -30,7 +30,7 @@ void redraw(App& app) {
     for (int c = 1; c <= kPageCols; ++c) {
       const PageCell cell = ed.screen.cell(r, c);
       display.locate(r, c);
-      display.write_text(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), cell.attr);
+      display.write_design(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), cell.attr);
     }
   }
   display.locate(ed.cursor_row, ed.cursor_col, true, 0, 7);

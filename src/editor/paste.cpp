@@ -60,8 +60,8 @@ void paste(App& app) {
   for (int r = from.row; r <= to.row; ++r) {
     for (int c = from.col; c <= kPageCols; ++c) {
       display.locate(r, c, false);
-      display.write_text(std::string(1, static_cast<char>(ed.screen.at(r, c))),
-                         ed.screen.attr(r, c));
+      display.write_design(std::string(1, static_cast<char>(ed.screen.at(r, c))),
+                           ed.screen.attr(r, c));
     }
   }
   ed.cursor_row = to.row;

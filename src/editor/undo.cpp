@@ -32,7 +32,7 @@ void show(App& app, const UndoHistory::Applied& applied) {
              cells[i].col == cells[i - 1].col + 1 &&
              ed.screen.attr(cells[i].row, cells[i].col) == attr);
     display.locate(first.row, first.col, false);
-    display.write_text(text, attr);
+    display.write_design(text, attr);
   }
   ed.cursor_row = applied.cursor.row;
   ed.cursor_col = applied.cursor.col;

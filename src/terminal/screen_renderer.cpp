@@ -19,12 +19,6 @@ constexpr int kMaxRewrite = 8;
 // At least this many changed cells at the end of a row that becomes blank are erased with EL.
 constexpr int kMinErase = 4;
 
-// Byte 0 shows as a blank, so it is kept as one: a blank already on the terminal is not resent.
-console::Cell as_shown(console::Cell c) {
-  if (c.ch == 0) c.ch = 32;
-  return c;
-}
-
 int digits(int n) {
   return n >= 100 ? 3 : n >= 10 ? 2 : 1;
 }
@@ -75,8 +69,10 @@ void append_repeated(std::string& out, std::string_view s, int n) {
 
 ScreenRenderer::ScreenRenderer(const TerminalCaps& caps, int rows, int cols)
     : caps_(caps), glyphs_(glyph_table(caps)), rows_(rows), cols_(cols) {
+  const int own_colours = caps_.own_colours ? caps_.colours : 0;
   for (int a = 0; a < 256; ++a) {
-    pens_[static_cast<size_t>(a)] = pen_of(static_cast<uint8_t>(a), caps_.colours);
+    pens_[static_cast<size_t>(a)] = pen_of(static_cast<uint8_t>(a), own_colours);
+    pens_[static_cast<size_t>(a) + 256] = pen_of(static_cast<uint8_t>(a), caps_.colours);
   }
   out_.reserve(16 * 1024);
 }
@@ -216,6 +212,12 @@ uint32_t ScreenRenderer::move_rows(const console::DisplayChanges& changes) {
   return 0;
 }
 
+console::Cell ScreenRenderer::as_shown(console::Cell c) const {
+  if (c.ch == 0) c.ch = 32;
+  if (c.design && pens_[c.attr] == pens_[static_cast<size_t>(c.attr) + 256]) c.design = false;
+  return c;
+}
+
 int ScreenRenderer::draw_row(const console::Display& display, int row, Span span) {
   const console::Cell* want = display.row_cells(row);
   const console::Cell* have = frame_row(row);
@@ -249,7 +251,7 @@ int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
 }
 
 void ScreenRenderer::put(int row, int col, console::Cell cell) {
-  const Pen& pen = pens_[cell.attr];
+  const Pen& pen = pen_for(cell);
   move_to(row, col, &pen, true);
   set_pen(pen);
   const TerminalGlyph& glyph = glyphs_[cell.ch];
@@ -356,12 +358,12 @@ void ScreenRenderer::append_step(const Step& step, int row, int from) {
 
 int ScreenRenderer::rewrite_length(int row, int from, int to, const Pen* next, Pen& pen) const {
   if (to - from > kMaxRewrite) return -1;
-  pen = pens_[shown(row, from).attr];
+  pen = pen_for(shown(row, from));
   int length = 0;
   for (int c = from; c < to; ++c) {
     const console::Cell& cell = shown(row, c);
     const TerminalGlyph& glyph = glyphs_[cell.ch];
-    if (pens_[cell.attr] != pen || glyph.line_set != line_set_) return -1;
+    if (pen_for(cell) != pen || glyph.line_set != line_set_) return -1;
     length += glyph.length;
   }
   if (pen != pen_) {

@@ -107,7 +107,15 @@ class ScreenRenderer {
 
   TerminalCaps caps_;
   GlyphTable glyphs_;
-  std::array<Pen, 256> pens_{};
+  // The rendition of each attribute: the program's own cells first, then the design's.
+  std::array<Pen, 512> pens_{};
+  // A cell as the terminal shows it, so that cells that look the same compare equal: byte 0
+  // shows as a blank (a blank already on the terminal is not resent), and a design cell
+  // whose colours are the same as the program's own is kept as one of those.
+  console::Cell as_shown(console::Cell c) const;
+  const Pen& pen_for(const console::Cell& cell) const {
+    return pens_[static_cast<size_t>(cell.attr) + (cell.design ? 256 : 0)];
+  }
   int rows_;
   int cols_;
   bool full_ = true;  // the next frame clears and redraws everything

@@ -50,7 +50,8 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
   if (!is(e.cup, "\x1b[3;4H")) return std::nullopt;
 
   TerminalCaps caps;
-  caps.colours = setting.no_colour || e.colors < 0 ? 0 : e.colors;
+  caps.colours = e.colors < 0 ? 0 : e.colors;
+  caps.own_colours = !setting.no_colour;
   caps.relative_moves =
       is(e.cuu, "\x1b[5A") && is(e.cud, "\x1b[5B") && is(e.cuf, "\x1b[5C") && is(e.cub, "\x1b[5D");
   caps.line_feed_moves_down = is(e.cud1, "\n");

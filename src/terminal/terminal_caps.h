@@ -12,6 +12,7 @@ namespace terminal {
 // it in that form; the strings are sent as the entry gives them.
 struct TerminalCaps {
   int colours = 256;                 // 0: none; 8: bright shown bold; 16 or more: SGR 90 to 97
+  bool own_colours = true;           // false (NO_COLOR): the program's own screens without colour
   bool relative_moves = true;        // CUU, CUD, CUF, CUB with a count
   bool line_feed_moves_down = true;  // LF moves one row down in the same column
   bool reverse_index = true;         // ESC M moves one row up (away from the top margin)
@@ -95,7 +96,9 @@ struct TerminfoEntry {
 struct TerminalSetting {
   bool inside_tmux = false;
   bool utf8 = true;
-  bool no_colour = false;  // NO_COLOR asks for no colours: drawn as on a monochrome terminal
+  // NO_COLOR: the program's own screens drawn as on a monochrome terminal; the user's design
+  // keeps its colours.
+  bool no_colour = false;
 };
 
 // The capabilities of a terminal from its entry, or nothing when it has no cursor addressing
