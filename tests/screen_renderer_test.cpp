@@ -73,6 +73,7 @@ struct Look {
   bool bold;
   bool blink;
   bool reverse;
+  bool underline = false;
 };
 
 Look expected_look(uint8_t attr, int colours) {
@@ -88,6 +89,7 @@ Look expected_look(uint8_t attr, int colours) {
   if (colours < 8) {
     look.bold = bright;
     look.reverse = ((attr >> 4) & 7) != 0;
+    look.underline = !look.reverse && (attr & 7) == 1;  // a monochrome adapter's underline
     return look;
   }
   look.fg = kAnsiOfPc[attr & 7] + (bright && colours >= 16 ? 8 : 0);
@@ -129,14 +131,15 @@ testing::AssertionResult shows(const VtScreen& vt, const Display& d, const Termi
       const char32_t glyph = expected_glyph(byte, caps);
       const bool same = vt.ch(r, c) == glyph && colour_index(cell.fg, true) == want.fg &&
                         colour_index(cell.bg, false) == want.bg && cell.attrs.bold == want.bold &&
-                        cell.attrs.blink == want.blink && cell.attrs.reverse == want.reverse;
+                        cell.attrs.blink == want.blink && cell.attrs.reverse == want.reverse &&
+                        (cell.attrs.underline != 0) == want.underline;
       if (!same) {
         return testing::AssertionFailure()
                << "cell " << r << "," << c << " byte " << int(byte) << " attr " << int(attr)
                << ": terminal shows U+" << std::hex << uint32_t(vt.ch(r, c)) << std::dec << " fg "
                << colour_index(cell.fg, true) << " bg " << colour_index(cell.bg, false) << " bold "
                << cell.attrs.bold << " blink " << cell.attrs.blink << " reverse "
-               << cell.attrs.reverse;
+               << cell.attrs.reverse << " underline " << cell.attrs.underline;
       }
     }
   }

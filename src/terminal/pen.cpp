@@ -19,7 +19,7 @@ int bg_code(const Pen& p) {
   return p.bg < 0 ? 49 : 40 + p.bg;
 }
 
-// An SGR sequence built in place: at most six codes of up to three digits.
+// An SGR sequence built in place: at most seven codes of up to three digits.
 class Sgr {
  public:
   void add(int code) {
@@ -60,6 +60,7 @@ Pen pen_of(uint8_t attr, int colours) {
   p.bright = (attr & 8) != 0;
   if (colours < 8) {
     p.reverse = ((attr >> 4) & 7) != 0;
+    p.underline = !p.reverse && (attr & 7) == 1;
     return p;
   }
   p.fg = kAnsiOfPc[attr & 7];
@@ -82,6 +83,7 @@ SgrChoice sgr_choice(const Pen& from, const Pen& to, int colours) {
   Sgr& changes = choice.changes;
   if (from.reverse != to.reverse) changes.add(to.reverse ? 7 : 27);
   if (from.blink != to.blink) changes.add(to.blink ? 5 : 25);
+  if (from.underline != to.underline) changes.add(to.underline ? 4 : 24);
   if (!bright_colours && from.bright != to.bright) changes.add(to.bright ? 1 : 22);
   if (fg_code(from, bright_colours) != fg_code(to, bright_colours)) {
     changes.add(fg_code(to, bright_colours));
@@ -92,6 +94,7 @@ SgrChoice sgr_choice(const Pen& from, const Pen& to, int colours) {
   reset.add(0);
   if (to.reverse) reset.add(7);
   if (to.blink) reset.add(5);
+  if (to.underline) reset.add(4);
   if (!bright_colours && to.bright) reset.add(1);
   if (to.fg >= 0) reset.add(fg_code(to, bright_colours));
   if (to.bg >= 0) reset.add(bg_code(to));

@@ -14,13 +14,15 @@ struct Pen {
   bool bright = false;  // bright foreground: SGR 90 to 97, or bold on an 8-colour terminal
   bool blink = false;
   bool reverse = false;
+  bool underline = false;  // a monochrome adapter's underline (blue on black)
   bool operator==(const Pen&) const = default;
 };
 
 // The rendition of a PC attribute on a terminal with this many colours (0 for none). Grey on
 // black (the page) is the terminal's default colours, so the page follows the user's theme;
 // black on grey (the soft-key labels) is reverse video on the default colours. The blink bit is
-// blink. Without colours a pair on a background other than black is shown in reverse video.
+// blink. Without colours the attribute is shown as a monochrome adapter showed it: a pair on a
+// background other than black in reverse video, blue on black underlined, bright as bold.
 Pen pen_of(uint8_t attr, int colours = 256);
 
 // Appends the shortest SGR sequence that changes the rendition from `from` to `to` (nothing
