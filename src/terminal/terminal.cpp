@@ -17,16 +17,23 @@
 
 namespace terminal {
 
+KeyDecoder key_decoder_for(const TerminalCaps& caps) {
+  KeyDecoder decoder;
+  decoder.set_shifted_keys_from_f11(caps.shifted_keys_from_f11);
+  decoder.set_key_strings(caps.key_strings);
+  return decoder;
+}
+
 Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
                    TerminalSignals& signals)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       modes_(&modes),
       signals_(&signals),
+      decoder_(key_decoder_for(caps)),
       renderer_(caps),
       clipboard_(caps.clipboard) {
   keys_.reserve(KeyDecoder::kMaxRead);
-  decoder_.set_shifted_keys_from_f11(caps.shifted_keys_from_f11);
   update_size();
 }
 
@@ -173,7 +180,7 @@ void Terminal::give_terminal_back() {
 
 void Terminal::take_input_back() {
   signals_->set_terminal_given_back(false);
-  decoder_ = KeyDecoder{};
+  decoder_.reset();
   keys_.clear();
   next_key_ = 0;
   handed_paste_.reset();

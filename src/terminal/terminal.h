@@ -71,6 +71,9 @@ class Terminal : public console::KeySource {
   bool hung_up_ = false;
 };
 
+// The decoder for a terminal with these capabilities: its shifted keys and its entry's strings.
+KeyDecoder key_decoder_for(const TerminalCaps& caps);
+
 // Runs body with a Console on the controlling terminal, full screen, and gives the terminal back
 // exactly as it was on every way out. Returns body's status, 128 + the signal when a signal ended
 // it, or a failure status with a message on standard error when there is no terminal to run on.

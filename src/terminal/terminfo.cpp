@@ -4,6 +4,11 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdint>
+#include <utility>
+
+#include "terminal/entry_keys.h"
+
 namespace terminal {
 namespace {
 
@@ -54,7 +59,15 @@ std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
   e.smacs = text("smacs");
   e.rmacs = text("rmacs");
   e.acsc = text("acsc");
-  e.kf13 = text("kf13");
+  for (const char* name : key_capability_names()) {
+    std::string value = text(name);
+    if (value.empty()) continue;
+    // Terminfo cannot hold a NUL in a string and keeps it as 0x80; the terminal sends the NUL.
+    for (char& c : value) {
+      if (static_cast<uint8_t>(c) == 0x80) c = '\0';
+    }
+    e.keys.emplace_back(name, std::move(value));
+  }
   e.colors = tigetnum("colors");
   e.am = tigetflag("am") > 0;
   e.xenl = tigetflag("xenl") > 0;
