@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,8 @@ Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& mo
       signals_(&signals),
       decoder_(key_decoder_for(caps)),
       renderer_(caps),
-      clipboard_(caps.clipboard) {
+      clipboard_(caps.clipboard),
+      escape_timeout_(caps.escape_timeout) {
   keys_.reserve(KeyDecoder::kMaxRead);
   update_size();
 }
@@ -64,7 +66,7 @@ void Terminal::drop_keys_while_too_small(size_t first_new) {
 }
 
 std::chrono::milliseconds Terminal::partial_timeout() const {
-  return decoder_.in_paste() ? kPasteTimeout : kEscTimeout;
+  return decoder_.in_paste() ? std::max(kPasteTimeout, escape_timeout_) : escape_timeout_;
 }
 
 void Terminal::flush_if_due() {

@@ -1,12 +1,14 @@
 // What a terminal can do, told from its terminfo entry, and the character set it is shown in.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "terminal/escape_delay.h"
 #include "terminal/key_strings.h"
 
 namespace terminal {
@@ -35,6 +37,8 @@ struct TerminalCaps {
   bool shifted_keys_from_f11 = false;
   // The key strings of the terminal's entry, which the decoder matches beside its own forms.
   KeyStrings key_strings;
+  // How long an Esc, or the beginning of any key's sequence, waits for the rest.
+  std::chrono::milliseconds escape_timeout = kDefaultEscapeDelay;
   std::string enter_screen = "\x1b[?1049h";  // the alternate screen; both empty without one
   std::string leave_screen = "\x1b[?1049l";
   // The cursor's shape: a steady block and a steady underline, and the terminal's own shape
@@ -107,10 +111,12 @@ struct TerminfoEntry {
 };
 
 // What the program's surroundings add to the entry: running inside tmux (TMUX set), which
-// passes cursor shapes on whatever TERM says, and whether the locale's character set is UTF-8.
+// passes cursor shapes on whatever TERM says, whether the locale's character set is UTF-8, and
+// how long a key's bytes may take to arrive (ESCDELAY).
 struct TerminalSetting {
   bool inside_tmux = false;
   bool utf8 = true;
+  std::chrono::milliseconds escape_timeout = kDefaultEscapeDelay;
 };
 
 // The capabilities of a terminal from its entry, or nothing when it has no cursor addressing

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "terminal/escape_delay.h"
 #include "terminal/locale_charset.h"
 #include "terminal/terminfo.h"
 
@@ -23,7 +24,8 @@ std::optional<TerminalCaps> caps_for_environment(std::string& problem) {
     return std::nullopt;
   }
   const char* tmux = std::getenv("TMUX");
-  const TerminalSetting setting{tmux != nullptr && *tmux != '\0', locale_is_utf8()};
+  const TerminalSetting setting{tmux != nullptr && *tmux != '\0', locale_is_utf8(),
+                                escape_delay_from(std::getenv("ESCDELAY"))};
   std::optional<TerminalCaps> caps = caps_from_terminfo(*entry, setting);
   if (!caps) {
     problem = "the terminal type \"" + std::string(term) +

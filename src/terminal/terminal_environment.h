@@ -1,4 +1,5 @@
-// The terminal the program runs on, as its environment describes it: TERM, TMUX and the locale.
+// The terminal the program runs on, as its environment describes it: TERM, TMUX, the locale and
+// ESCDELAY.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,9 @@
 namespace terminal {
 
 // The capabilities of the terminal TERM names, inside tmux or not, in the locale's character
-// set; or nothing, with the reason in problem, for a terminal the program cannot run on: TERM
-// unset or empty, a type terminfo does not know, or one without cursor addressing.
+// set, with the wait for a key's bytes ESCDELAY asks for; or nothing, with the reason in problem,
+// for a terminal the program cannot run on: TERM unset or empty, a type terminfo does not know, or
+// one without cursor addressing.
 std::optional<TerminalCaps> caps_for_environment(std::string& problem);
 
 }  // namespace terminal
