@@ -33,7 +33,12 @@ std::string expanded(const char* name, Params... params) {
 std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
   int status = 0;
   // No file descriptor: the size comes from the terminal itself, never from the entry.
-  if (setupterm(term.c_str(), -1, &status) != OK) return std::nullopt;
+  TERMINAL* const before = cur_term;
+  if (setupterm(term.c_str(), -1, &status) != OK) {
+    // A type the library refuses (a hard-copy one) may still have been loaded: free it.
+    if (cur_term != nullptr && cur_term != before) del_curterm(cur_term);
+    return std::nullopt;
+  }
   TerminfoEntry e;
   e.cup = expanded("cup", 2, 3);
   e.cuu = expanded("cuu", 5);
