@@ -1,11 +1,14 @@
-// Fuzzes the terminal key decoder: any bytes, split anywhere, decode the same and never crash.
+// Fuzzes the terminal key decoder: any bytes, split anywhere, decode the same and never crash,
+// with and without an entry's key strings.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "terminal/key_decoder.h"
+#include "terminal/key_strings.h"
 
 namespace {
 
@@ -13,8 +16,22 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
-std::vector<console::PcKey> decode(std::string_view bytes, size_t piece) {
+// An entry with strings of every awkward kind: one that begins another, one over a form of the
+// decoder's own, one with no final byte, and ones led by a control byte and by NUL.
+terminal::KeyStrings odd_entry() {
+  terminal::KeyStrings strings;
+  strings.add("\x1bO", console::NamedKey::kTab, console::kShiftBoth);
+  strings.add("\x1bOP", console::NamedKey::kF1, 0);
+  strings.add("\x1bOt", console::NamedKey::kF5, 0);
+  strings.add("\x1b[9", console::NamedKey::kDel, 0);
+  strings.add("\x01@\r", console::NamedKey::kF2, 0);
+  strings.add(std::string_view("\0;", 2), console::NamedKey::kF3, 0);
+  return strings;
+}
+
+std::vector<console::PcKey> decode(std::string_view bytes, size_t piece, bool with_entry) {
   terminal::KeyDecoder d;
+  if (with_entry) d.set_key_strings(odd_entry());
   std::vector<console::PcKey> keys;
   while (!bytes.empty()) {
     const size_t n = std::min(piece, bytes.size());
@@ -30,11 +47,13 @@ std::vector<console::PcKey> decode(std::string_view bytes, size_t piece) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  // The first byte chooses how the rest is cut into reads.
+  // The first byte chooses how the rest is cut into reads, and whether an entry's strings are
+  // matched beside the decoder's own forms.
   const size_t piece = 1 + data[0] % 16;
+  const bool with_entry = (data[0] & 0x80) != 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::vector<console::PcKey> whole = decode(bytes, bytes.size() + 1);
-  const std::vector<console::PcKey> pieces = decode(bytes, piece);
+  const std::vector<console::PcKey> whole = decode(bytes, bytes.size() + 1, with_entry);
+  const std::vector<console::PcKey> pieces = decode(bytes, piece, with_entry);
   check(whole == pieces);
   check(whole.size() <= bytes.size() + 1);
   for (const console::PcKey& k : whole) {

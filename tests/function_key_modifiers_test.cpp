@@ -102,9 +102,9 @@ TEST(FunctionKeyModifiers, TheEntryTellsWhichTerminalsCountShiftedKeysFromF11) {
   terminal::TerminfoEntry e;
   e.cup = "\x1b[3;4H";
   const terminal::TerminalSetting setting;
-  e.kf13 = "\x1b[1;2P";  // xterm: F13 is Shift+F1 of its own
+  e.keys = {{"kf13", "\x1b[1;2P"}};  // xterm: F13 is Shift+F1 of its own
   EXPECT_FALSE(terminal::caps_from_terminfo(e, setting)->shifted_keys_from_f11);
-  e.kf13 = "\x1b[25~";  // rxvt, the Linux console, VT220: F13 is Shift+F3
+  e.keys = {{"kf13", "\x1b[25~"}};  // rxvt, the Linux console, VT220: F13 is Shift+F3
   EXPECT_TRUE(terminal::caps_from_terminfo(e, setting)->shifted_keys_from_f11);
 }
 

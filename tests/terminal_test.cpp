@@ -22,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -368,6 +369,82 @@ TEST(Terminal, WorksUnderEachTerminalType) {
     EXPECT_FALSE(vt.alt_screen()) << c.term;
     EXPECT_TRUE(vt.cursor_visible()) << c.term;
     EXPECT_TRUE(p.modes().c_lflag & ICANON) << c.term;
+  }
+}
+
+// Terminals whose entries name keys in forms of their own: each one's F10 asks the exit question.
+TEST(Terminal, TheEntrysOwnKeysReachTheProgram) {
+  struct Case {
+    const char* term;
+    const char* f10;
+  };
+  for (const Case c : {Case{"vt100", "\x1bOx"}, Case{"sun", "\x1b[233z"}, Case{"mach", "\x1bOY"},
+                       Case{"cons25", "\x1b[V"}}) {
+    Program p(c.term);
+    ASSERT_TRUE(started_up(p)) << c.term << ": " << p.screen().row_text(25);
+    p.send(c.f10);
+    ASSERT_TRUE(p.wait_for([&] { return p.row_starts(22, std::string(29, ' ') + "│Have"); }))
+        << c.term << ": " << p.screen().row_text(1);
+    p.send("y\r");
+    const std::optional<int> status = p.wait_exit();
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << c.term;
+  }
+}
+
+// Sends the bytes one at a time with a pause between them, as a slow link may deliver a key.
+// Returns the longest pause there was, which a busy machine can make longer than asked.
+std::chrono::milliseconds send_apart(Program& p, std::string_view bytes,
+                                     std::chrono::milliseconds pause) {
+  std::chrono::milliseconds longest{0};
+  auto last = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0) {
+      std::this_thread::sleep_for(pause);
+      const auto now = std::chrono::steady_clock::now();
+      longest =
+          std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(now - last));
+    }
+    p.send(bytes.substr(i, 1));
+    last = std::chrono::steady_clock::now();
+  }
+  return longest;
+}
+
+// F2's bytes arriving apart open the File menu while each comes within the wait ESCDELAY sets
+// (100 ms by default); with a shorter wait the Esc acts alone and the rest is typed.
+TEST(Terminal, AKeyWhoseBytesArriveApartIsThatKeyWithinTheEscapeDelay) {
+  struct Case {
+    const char* escdelay;  // empty: not set
+    int pause_ms;
+    int wait_ms;  // what the program waits for the next byte of a key
+    bool key_kept;
+  };
+  for (const Case c :
+       {Case{"", 60, 100, true}, Case{"10", 60, 10, false}, Case{"3000", 300, 3000, true},
+        Case{"-5", 60, 100, true}, Case{"99999", 60, 100, true}}) {
+    // A pause the machine made as long as the wait itself tells nothing: that run is tried
+    // again, and a case no run could show is left out with a note.
+    for (int attempt = 0;; ++attempt) {
+      Program p("xterm-256color", {{"ESCDELAY", c.escdelay}});
+      ASSERT_TRUE(started_up(p)) << c.escdelay;
+      VtScreen& vt = p.screen();
+      const auto longest = send_apart(p, "\x1bOQ", std::chrono::milliseconds(c.pause_ms));
+      if (c.key_kept && longest.count() >= c.wait_ms) {
+        if (attempt < 2) continue;
+        std::printf("ESCDELAY \"%s\" left out: the pauses ran to %lld ms\n", c.escdelay,
+                    static_cast<long long>(longest.count()));
+        break;
+      }
+      if (c.key_kept) {
+        EXPECT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }))
+            << "ESCDELAY " << c.escdelay << ": " << vt.row_text(1);
+      } else {
+        EXPECT_TRUE(p.wait_for([&] { return p.row_starts(1, "←OQ "); }))
+            << "ESCDELAY " << c.escdelay << ": " << vt.row_text(1);
+        EXPECT_EQ(vt.row_text(25), kSoftKeys);
+      }
+      break;
+    }
   }
 }
 

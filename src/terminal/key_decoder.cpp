@@ -374,6 +374,42 @@ Result parse_one(std::string_view s, bool final) {
   return parse_utf8(s, final);
 }
 
+// The decoder's own forms at the start of s.
+Result builtin_key(std::string_view s, bool final, bool shifted_keys_from_f11) {
+  Result step = parse_one(s, final);
+  if (!step || !step->key || !shifted_keys_from_f11 || !step->key->extended()) return step;
+  // F11 and F12 are the terminal's Shift+F1 and Shift+F2.
+  const uint8_t shift = step->key->shift;
+  if (step->key->scan == console::named_key(console::NamedKey::kF11, shift).scan)
+    step->key = console::named_key(console::NamedKey::kF1, shift | console::kShiftBoth);
+  else if (step->key->scan == console::named_key(console::NamedKey::kF12, shift).scan)
+    step->key = console::named_key(console::NamedKey::kF2, shift | console::kShiftBoth);
+  return step;
+}
+
+// The next key at the start of s: the longest of the entry's strings there, or Esc and one of
+// them (Alt with its key), before the decoder's own forms. While the bytes are the beginning of
+// a longer entry string, more of them may still come.
+Result parse_key(std::string_view s, bool final, const KeyStrings& strings,
+                 bool shifted_keys_from_f11) {
+  if (strings.empty()) return builtin_key(s, final, shifted_keys_from_f11);
+  KeyStrings::Match entry = strings.match(s);
+  bool may_grow = entry.may_grow;
+  uint8_t alt = 0;
+  if (s.size() >= 2 && s[0] == kEsc) {
+    const KeyStrings::Match after_esc = strings.match(s.substr(1));
+    may_grow = may_grow || after_esc.may_grow;
+    if (after_esc.key && after_esc.length + 1 > entry.length) {
+      entry = after_esc;
+      entry.length += 1;
+      alt = console::kAlt;
+    }
+  }
+  if (may_grow && !final) return std::nullopt;
+  if (entry.key) return Step{entry.length, entry.key->pc_key(alt)};
+  return builtin_key(s, final, shifted_keys_from_f11);
+}
+
 }  // namespace
 
 // The bytes of a paste up to its end marker go into its text; an end marker that may still be
@@ -436,21 +472,11 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<console::P
       pos += kPasteStart.size();
       continue;
     }
-    Result step = parse_one(s.substr(pos), final);
+    Result step = parse_key(s.substr(pos), final, key_strings_, shifted_keys_from_f11_);
     if (!step) break;
     pos += step->used;
     dropping_ = step->overlong;
-    if (!step->key) continue;
-    if (shifted_keys_from_f11_ && step->key->extended()) {
-      // F11 and F12 are the terminal's Shift+F1 and Shift+F2.
-      const console::PcKey f11 = console::named_key(console::NamedKey::kF11, step->key->shift);
-      const console::PcKey f12 = named_key(console::NamedKey::kF12, step->key->shift);
-      if (step->key->scan == f11.scan)
-        step->key = console::named_key(console::NamedKey::kF1, f11.shift | console::kShiftBoth);
-      if (step->key->scan == f12.scan)
-        step->key = console::named_key(console::NamedKey::kF2, f12.shift | console::kShiftBoth);
-    }
-    keys.push_back(*step->key);
+    if (step->key) keys.push_back(*step->key);
   }
   return pos;
 }
@@ -474,6 +500,14 @@ void KeyDecoder::flush(std::vector<console::PcKey>& keys) {
   }
   pending_.erase(0, decode(pending_, true, keys));
   dropping_ = false;  // after a pause, whatever comes is new
+}
+
+void KeyDecoder::reset() {
+  pending_.clear();
+  dropping_ = false;
+  in_paste_ = false;
+  paste_.clear();
+  pastes_.clear();
 }
 
 std::vector<console::PcKey> KeyDecoder::feed(std::string_view bytes) {

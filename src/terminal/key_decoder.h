@@ -5,16 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/pc_key.h"
+#include "terminal/key_strings.h"
 
 namespace terminal {
 
 // Knows the xterm and VT220 sequences with their modifier parameter, the SS3 forms, the rxvt and
-// Linux-console function keys, CSI u, ESC-prefixed Alt and UTF-8 text (mapped to code page 437).
-// Bytes may arrive in any pieces: an incomplete sequence at the end of one feed is kept and
-// finished by the next. Sequences it does not know are swallowed whole, never typed as text.
+// Linux-console function keys, CSI u, ESC-prefixed Alt and UTF-8 text (mapped to code page 437),
+// and beside them the key strings of the terminal's own entry, which come first where the two
+// disagree. Bytes may arrive in any pieces: an incomplete sequence at the end of one feed is kept
+// and finished by the next. Sequences it does not know are swallowed whole, never typed as text.
 class KeyDecoder {
  public:
   KeyDecoder() { pending_.reserve(kMaxRead + kMaxSequence); }
@@ -24,6 +27,15 @@ class KeyDecoder {
   // always read as the shifted keys, but F11 and F12 are F11 and F12 elsewhere. With this set,
   // F11 and F12 read as Shift+F1 and Shift+F2, so every shifted F-key acts as its F-key.
   void set_shifted_keys_from_f11(bool on) { shifted_keys_from_f11_ = on; }
+
+  // The key strings of the terminal's entry, matched before the decoder's own forms: the
+  // longest entry string the bytes start with gives its key (vt100's ESC O t is F5, not the
+  // keypad's 4), and Esc before an entry string is Alt with its key. Bytes that are the
+  // beginning of a longer entry string wait for the rest as an unfinished sequence does; when
+  // a byte comes that does not go on with it, or no byte comes in time, the longest string
+  // they hold gives its key, or the decoder's own forms take them (a lone control byte that
+  // begins an entry string is still the key it is).
+  void set_key_strings(KeyStrings strings) { key_strings_ = std::move(strings); }
 
   // Decodes every complete key in the bytes held so far plus bytes, appending them to keys.
   // Nothing is allocated while keys has room, bytes are no longer than kMaxRead and no paste
@@ -37,6 +49,10 @@ class KeyDecoder {
   // paste whose end has not come is typed: what came of it is decoded as keys, as it would be
   // from a terminal without bracketed paste, so nothing of it is lost.
   void flush(std::vector<console::PcKey>& keys);
+
+  // Forgets every byte held and every paste, begun or ended, keeping the settings (the shifted
+  // keys and the entry's strings): the input after the terminal was given back is new.
+  void reset();
 
   // The same, returning the keys.
   std::vector<console::PcKey> feed(std::string_view bytes);
@@ -55,6 +71,7 @@ class KeyDecoder {
   static constexpr size_t kMaxSequence = 64;
   // The most bytes a terminal read hands over at once.
   static constexpr size_t kMaxRead = 4096;
+  static_assert(KeyStrings::kMaxLength <= kMaxSequence);
 
  private:
   // Decodes from the start of s, appending keys; returns how many bytes were used.
@@ -65,6 +82,7 @@ class KeyDecoder {
   std::string pending_;
   bool dropping_ = false;  // inside the rest of an over-long sequence
   bool shifted_keys_from_f11_ = false;
+  KeyStrings key_strings_;
   bool in_paste_ = false;
   std::string paste_;               // the paste begun so far
   std::deque<std::string> pastes_;  // ended pastes not yet taken

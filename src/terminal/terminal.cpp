@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,16 +18,24 @@
 
 namespace terminal {
 
+KeyDecoder key_decoder_for(const TerminalCaps& caps) {
+  KeyDecoder decoder;
+  decoder.set_shifted_keys_from_f11(caps.shifted_keys_from_f11);
+  decoder.set_key_strings(caps.key_strings);
+  return decoder;
+}
+
 Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
                    TerminalSignals& signals)
     : in_fd_(in_fd),
       out_fd_(out_fd),
       modes_(&modes),
       signals_(&signals),
+      decoder_(key_decoder_for(caps)),
       renderer_(caps),
-      clipboard_(caps.clipboard) {
+      clipboard_(caps.clipboard),
+      escape_timeout_(caps.escape_timeout) {
   keys_.reserve(KeyDecoder::kMaxRead);
-  decoder_.set_shifted_keys_from_f11(caps.shifted_keys_from_f11);
   update_size();
 }
 
@@ -57,7 +66,7 @@ void Terminal::drop_keys_while_too_small(size_t first_new) {
 }
 
 std::chrono::milliseconds Terminal::partial_timeout() const {
-  return decoder_.in_paste() ? kPasteTimeout : kEscTimeout;
+  return decoder_.in_paste() ? std::max(kPasteTimeout, escape_timeout_) : escape_timeout_;
 }
 
 void Terminal::flush_if_due() {
@@ -173,7 +182,7 @@ void Terminal::give_terminal_back() {
 
 void Terminal::take_input_back() {
   signals_->set_terminal_given_back(false);
-  decoder_ = KeyDecoder{};
+  decoder_.reset();
   keys_.clear();
   next_key_ = 0;
   handed_paste_.reset();

@@ -23,8 +23,8 @@ struct TerminalEnded {
 // Keys from the terminal's input, the display presented on its output. The terminal is read
 // only when poll(2) says there is input, so no read comes back empty: the idle wait presents the
 // display, then blocks in poll on the terminal and the signal pipe, with no timer except the
-// short one that tells a lone Esc from the start of a sequence, and reads once. While the
-// window is smaller than the display, keys are dropped with the bell.
+// short one that tells a lone Esc from the start of a sequence (caps.escape_timeout), and reads
+// once. While the window is smaller than the display, keys are dropped with the bell.
 class Terminal : public console::KeySource {
  public:
   Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
@@ -41,9 +41,8 @@ class Terminal : public console::KeySource {
   // Writes the text to the terminal's clipboard (OSC 52), when the terminal knows the sequence.
   void copy_to_clipboard(std::string_view text) override;
 
-  // How long a lone Esc waits for the rest of a sequence.
-  static constexpr std::chrono::milliseconds kEscTimeout{25};
-  // How long a paste that has begun waits for more of its bytes before it ends with what came.
+  // How long a paste that has begun waits for more of its bytes before it ends with what came
+  // (longer when the wait for a key's bytes is longer still).
   static constexpr std::chrono::milliseconds kPasteTimeout{1000};
 
  private:
@@ -67,9 +66,13 @@ class Terminal : public console::KeySource {
   size_t next_key_ = 0;
   std::optional<std::string> handed_paste_;
   bool clipboard_ = true;
+  std::chrono::milliseconds escape_timeout_;  // how long a lone Esc waits for the rest of a key
   std::chrono::steady_clock::time_point last_input_{};
   bool hung_up_ = false;
 };
+
+// The decoder for a terminal with these capabilities: its shifted keys and its entry's strings.
+KeyDecoder key_decoder_for(const TerminalCaps& caps);
 
 // Runs body with a Console on the controlling terminal, full screen, and gives the terminal back
 // exactly as it was on every way out. Returns body's status, 128 + the signal when a signal ended

@@ -2,6 +2,8 @@
 // locale's character set.
 #include "terminal/terminal_caps.h"
 
+#include "terminal/entry_keys.h"
+
 namespace terminal {
 namespace {
 
@@ -93,7 +95,9 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
     caps.cursor_normal.clear();
   }
 
-  caps.shifted_keys_from_f11 = is(e.kf13, "\x1b[25~");
+  caps.shifted_keys_from_f11 = without_padding(e.key_string("kf13")) == "\x1b[25~";
+  caps.key_strings = key_strings_from_terminfo(e, caps.shifted_keys_from_f11);
+  caps.escape_timeout = setting.escape_timeout;
 
   caps.utf8 = setting.utf8;
   if (!caps.utf8 && !e.smacs.empty() && !e.rmacs.empty()) {

@@ -1,9 +1,15 @@
 // What a terminal can do, told from its terminfo entry, and the character set it is shown in.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "terminal/escape_delay.h"
+#include "terminal/key_strings.h"
 
 namespace terminal {
 
@@ -30,6 +36,10 @@ struct TerminalCaps {
   bool clipboard = true;            // OSC 52; terminals that do not know it ignore it
   // Shift+F1 to Shift+F10 come as F11 to F20 (the entry's F13 is CSI 25 ~, Shift+F3 there).
   bool shifted_keys_from_f11 = false;
+  // The key strings of the terminal's entry, which the decoder matches beside its own forms.
+  KeyStrings key_strings;
+  // How long an Esc, or the beginning of any key's sequence, waits for the rest.
+  std::chrono::milliseconds escape_timeout = kDefaultEscapeDelay;
   std::string enter_screen = "\x1b[?1049h";  // the alternate screen; both empty without one
   std::string leave_screen = "\x1b[?1049l";
   // The cursor's shape: a steady block and a steady underline, and the terminal's own shape
@@ -85,20 +95,32 @@ struct TerminfoEntry {
   std::string smacs;
   std::string rmacs;
   std::string acsc;
-  std::string kf13;  // the thirteenth function key
+  // The key capabilities the entry has (kf1, kcuu1, kHOM5 ...), by name, as the terminal sends
+  // them (a NUL byte included, which terminfo stores as 0x80).
+  std::vector<std::pair<std::string, std::string>> keys;
   int colors = -1;
   bool am = false;  // auto margins, and the newline glitch (xenl)
   bool xenl = false;
+
+  // The string of a key capability, empty when the entry lacks it.
+  std::string_view key_string(std::string_view name) const {
+    for (const auto& [cap, value] : keys) {
+      if (cap == name) return value;
+    }
+    return {};
+  }
 };
 
 // What the program's surroundings add to the entry: running inside tmux (TMUX set), which
-// passes cursor shapes on whatever TERM says, and whether the locale's character set is UTF-8.
+// passes cursor shapes on whatever TERM says, whether the locale's character set is UTF-8, and
+// how long a key's bytes may take to arrive (ESCDELAY).
 struct TerminalSetting {
   bool inside_tmux = false;
   bool utf8 = true;
   // NO_COLOR: the program's own screens drawn as on a monochrome terminal; the user's design
   // keeps its colours.
   bool no_colour = false;
+  std::chrono::milliseconds escape_timeout = kDefaultEscapeDelay;
 };
 
 // The capabilities of a terminal from its entry, or nothing when it has no cursor addressing

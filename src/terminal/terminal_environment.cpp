@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "terminal/escape_delay.h"
 #include "terminal/locale_charset.h"
 #include "terminal/terminfo.h"
 
@@ -31,7 +32,8 @@ std::optional<TerminalCaps> caps_for_environment(std::string& problem) {
               "\" (TERM) is not in the terminfo database; set TERM to the terminal's type";
     return std::nullopt;
   }
-  const TerminalSetting setting{is_set("TMUX"), locale_is_utf8(), is_set("NO_COLOR")};
+  const TerminalSetting setting{is_set("TMUX"), locale_is_utf8(), is_set("NO_COLOR"),
+                                escape_delay_from(std::getenv("ESCDELAY"))};
   std::optional<TerminalCaps> caps = caps_from_terminfo(*entry, setting);
   if (!caps) {
     problem = "the terminal type \"" + std::string(term) +

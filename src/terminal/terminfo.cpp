@@ -4,6 +4,11 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdint>
+#include <utility>
+
+#include "terminal/entry_keys.h"
+
 namespace terminal {
 namespace {
 
@@ -28,7 +33,12 @@ std::string expanded(const char* name, Params... params) {
 std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
   int status = 0;
   // No file descriptor: the size comes from the terminal itself, never from the entry.
-  if (setupterm(term.c_str(), -1, &status) != OK) return std::nullopt;
+  TERMINAL* const before = cur_term;
+  if (setupterm(term.c_str(), -1, &status) != OK) {
+    // A type the library refuses (a hard-copy one) may still have been loaded: free it.
+    if (cur_term != nullptr && cur_term != before) del_curterm(cur_term);
+    return std::nullopt;
+  }
   TerminfoEntry e;
   e.cup = expanded("cup", 2, 3);
   e.cuu = expanded("cuu", 5);
@@ -54,7 +64,15 @@ std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
   e.smacs = text("smacs");
   e.rmacs = text("rmacs");
   e.acsc = text("acsc");
-  e.kf13 = text("kf13");
+  for (const char* name : key_capability_names()) {
+    std::string value = text(name);
+    if (value.empty()) continue;
+    // Terminfo cannot hold a NUL in a string and keeps it as 0x80; the terminal sends the NUL.
+    for (char& c : value) {
+      if (static_cast<uint8_t>(c) == 0x80) c = '\0';
+    }
+    e.keys.emplace_back(name, std::move(value));
+  }
   e.colors = tigetnum("colors");
   e.am = tigetflag("am") > 0;
   e.xenl = tigetflag("xenl") > 0;
