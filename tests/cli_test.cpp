@@ -81,7 +81,7 @@ TEST(CommandLineRun, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(help.err, "");
   for (const char* option :
        {"\n  --export FORMAT ", "\n  --import TEXT ", "\n  --program N ", "\n  -o, --output OUT ",
-        "\n  --utf8 ", "\n  --help ", "\n  --version ", "\n  -- "}) {
+        "\n  --utf8 ", "\n  -h, --help ", "\n  -V, --version ", "\n  -- "}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = run(dir.path(), {"--version"});
