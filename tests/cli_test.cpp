@@ -40,9 +40,9 @@ std::string read_all(int fd) {
 }
 
 // Runs the program in dir with standard input from in_fd (/dev/null when -1) and the per-user
-// folders in dir; standard output goes to out_path when one is given.
+// folders in dir; standard output goes to out_path, opened with out_flags, when one is given.
 Outcome run_program(const fs::path& dir, std::vector<std::string> args, const char* out_path,
-                    const std::string& binary, int in_fd) {
+                    const std::string& binary, int in_fd, int out_flags = O_WRONLY) {
   int out_pipe[2];
   int err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {};
@@ -50,7 +50,7 @@ Outcome run_program(const fs::path& dir, std::vector<std::string> args, const ch
   if (child == 0) {
     const int in = in_fd >= 0 ? in_fd : open("/dev/null", O_RDONLY);
     dup2(in, 0);
-    const int out = out_path != nullptr ? open(out_path, O_WRONLY) : out_pipe[1];
+    const int out = out_path != nullptr ? open(out_path, out_flags) : out_pipe[1];
     dup2(out, 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
@@ -290,6 +290,14 @@ TEST(CommandLineRun, OutputIntoAFifoOrADevice) {
   const Outcome to_stdout = run(dir.path(), {"--export", "utf8", "p.scr", "-o", "/dev/stdout"});
   EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
   EXPECT_EQ(to_stdout.out, "Menu\n");
+  // /dev/stdout is the descriptor the shell opened: ">> log" still appends to the log.
+  put_file(dir.path() / "log", "old\n");
+  const Outcome appended =
+      run_program(dir.path(), {"--export", "utf8", "p.scr", "-o", "/dev/stdout"},
+                  (dir.path() / "log").c_str(), VISTREL_BINARY, -1, O_WRONLY | O_APPEND);
+  EXPECT_EQ(appended.status, 0) << appended.err;
+  EXPECT_EQ(file_bytes(dir.path() / "log"), "old\nMenu\n");
+  fs::remove(dir.path() / "log");
   EXPECT_EQ(run(dir.path(), {"--import", "p.scr", "-o", "/dev/null"}).status, 0);
   fs::remove(dir.path() / "got");
   std::vector<std::string> names;

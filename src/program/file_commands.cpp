@@ -69,12 +69,19 @@ bool load_page(os::Services& services, const std::string& name,
   return true;
 }
 
+// Whether the output name stands for the program's own standard output. Such a name is written
+// as "-" is: a shell's "> file" or ">> file" behind it then keeps its meaning, where a save
+// through the name would replace the file the shell opened.
+bool names_standard_output(std::string_view name) {
+  return name == "-" || name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
+}
+
 // The bytes to standard output, or into the output file: a FIFO or a device straight, a file
 // replaced whole.
 FileCommandResult put_output(const CommandLine& command, os::Services& services,
                              std::string bytes) {
   FileCommandResult done;
-  if (!command.output || *command.output == "-") {
+  if (!command.output || names_standard_output(*command.output)) {
     done.standard_output = std::move(bytes);
     return done;
   }
