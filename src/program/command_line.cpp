@@ -212,7 +212,10 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
 std::string unused_words_note(const CommandLine& command) {
   if (command.unused.empty()) return {};
   std::string note = "vistrel: not used:";
-  for (const std::string& word : command.unused) note += " " + shown(word);
+  for (const std::string& word : command.unused) {
+    note += ' ';
+    note += shown(word);
+  }
   return note + "\n";
 }
 

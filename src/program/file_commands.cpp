@@ -41,7 +41,11 @@ std::string shown_name(std::string_view name) {
 }
 
 std::string quoted_name(std::string_view name) {
-  return name == "-" ? "standard input" : "'" + console::printable_text(name) + "'";
+  if (name == "-") return "standard input";
+  std::string quoted(1, '\'');
+  quoted += console::printable_text(name);
+  quoted += '\'';
+  return quoted;
 }
 
 FileCommandResult cannot_read(std::string_view name, const os::FileResult& result) {
