@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
     os::SystemServices services;
     return program::deliver(program::run_file_command(command, services), 1, 2);
   }
+  // The words of the command line, as the editor has always taken them: it loads the first.
   std::vector<std::string> words;
   if (!command.file.empty()) words.push_back(command.file);
+  words.insert(words.end(), command.unused.begin(), command.unused.end());
   files::RescueOutcome rescue;
   const int status = terminal::run_on_terminal([&](console::Console& console) {
     editor::App app(console, words);
@@ -59,6 +61,9 @@ int main(int argc, char** argv) {
   // Said only now that the terminal is given back, so that it stays in view.
   if (const std::string message = rescue.message(); !message.empty()) {
     std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  if (const std::string note = program::unused_words_note(command); !note.empty()) {
+    std::fputs(note.c_str(), stderr);
   }
   return status;
 }

@@ -2,9 +2,14 @@
 // standard error, the files it makes, and its exit statuses.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,18 +39,18 @@ std::string read_all(int fd) {
   return text;
 }
 
-// Runs the program in dir with standard input from /dev/null and the per-user folders in dir;
-// standard output goes to out_path when one is given.
-Outcome run(const fs::path& dir, std::vector<std::string> args, const char* out_path = nullptr,
-            const std::string& binary = VISTREL_BINARY) {
+// Runs the program in dir with standard input from in_fd (/dev/null when -1) and the per-user
+// folders in dir; standard output goes to out_path, opened with out_flags, when one is given.
+Outcome run_program(const fs::path& dir, std::vector<std::string> args, const char* out_path,
+                    const std::string& binary, int in_fd, int out_flags = O_WRONLY) {
   int out_pipe[2];
   int err_pipe[2];
   if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
-    const int in = open("/dev/null", O_RDONLY);
+    const int in = in_fd >= 0 ? in_fd : open("/dev/null", O_RDONLY);
     dup2(in, 0);
-    const int out = out_path != nullptr ? open(out_path, O_WRONLY) : out_pipe[1];
+    const int out = out_path != nullptr ? open(out_path, out_flags) : out_pipe[1];
     dup2(out, 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
@@ -72,6 +77,44 @@ Outcome run(const fs::path& dir, std::vector<std::string> args, const char* out_
   return r;
 }
 
+Outcome run(const fs::path& dir, std::vector<std::string> args, const char* out_path = nullptr,
+            const std::string& binary = VISTREL_BINARY) {
+  return run_program(dir, std::move(args), out_path, binary, -1);
+}
+
+struct FedOutcome : Outcome {
+  bool all_read = false;  // the program read the whole input before it ended
+};
+
+// Runs the program with standard input from a pipe into which a process of its own writes
+// input, repeated `times` times, for as long as the program reads it.
+FedOutcome run_fed(const fs::path& dir, std::vector<std::string> args, const std::string& input,
+                   int times = 1) {
+  int in_pipe[2];
+  if (pipe(in_pipe) != 0) return {};
+  const pid_t writer = fork();
+  if (writer == 0) {
+    signal(SIGPIPE, SIG_DFL);  // a reader that has gone ends the writer
+    close(in_pipe[0]);
+    for (int i = 0; i < times; ++i) {
+      for (size_t done = 0; done < input.size();) {
+        const ssize_t n = ::write(in_pipe[1], input.data() + done, input.size() - done);
+        if (n <= 0) _exit(3);
+        done += static_cast<size_t>(n);
+      }
+    }
+    _exit(0);
+  }
+  close(in_pipe[1]);
+  FedOutcome r;
+  static_cast<Outcome&>(r) = run_program(dir, std::move(args), nullptr, VISTREL_BINARY, in_pipe[0]);
+  close(in_pipe[0]);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  r.all_read = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return r;
+}
+
 const std::string kTryHelp = "Try 'vistrel --help' for more information.\n";
 
 TEST(CommandLineRun, HelpListsEveryOptionOnStandardOutput) {
@@ -81,7 +124,7 @@ TEST(CommandLineRun, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(help.err, "");
   for (const char* option :
        {"\n  --export FORMAT ", "\n  --import TEXT ", "\n  --program N ", "\n  -o, --output OUT ",
-        "\n  --utf8 ", "\n  --help ", "\n  --version ", "\n  -- "}) {
+        "\n  --utf8 ", "\n  -h, --help ", "\n  -V, --version ", "\n  -- "}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = run(dir.path(), {"--version"});
@@ -89,6 +132,35 @@ TEST(CommandLineRun, HelpListsEveryOptionOnStandardOutput) {
   EXPECT_EQ(version.out.rfind("vistrel ", 0), 0u) << version.out;
   EXPECT_EQ(version.err, "");
   EXPECT_TRUE(fs::is_empty(dir.path()));  // nothing made, not even the presets file
+}
+
+TEST(CommandLineRun, ShortHelpAndVersionAreTheLongOnes) {
+  TempDir dir;
+  const Outcome help = run(dir.path(), {"--help"});
+  const Outcome version = run(dir.path(), {"--version"});
+  const std::pair<const char*, const Outcome*> cases[] = {{"-h", &help}, {"-V", &version}};
+  for (const auto& [option, long_form] : cases) {
+    const Outcome r = run(dir.path(), {option});
+    EXPECT_EQ(r.status, 0) << option;
+    EXPECT_EQ(r.out, long_form->out) << option;
+    EXPECT_EQ(r.err, "") << option;
+  }
+}
+
+// The editor takes the first name, as it always has, and says which words it did not use once
+// it has ended (here at once, with no terminal); the options' usage errors stay.
+TEST(CommandLineRun, TheEditorLoadsTheFirstNameAndNamesTheOthers) {
+  TempDir dir;
+  const Outcome two = run(dir.path(), {"A.TXT", "B.TXT", "C\x1B[2J"});
+  EXPECT_EQ(two.status, 1);
+  EXPECT_EQ(two.err,
+            "vistrel: standard input is not a terminal; run vistrel in a terminal\n"
+            "vistrel: not used: B.TXT C\\x1B[2J\n");
+  const Outcome one = run(dir.path(), {"A.TXT"});
+  EXPECT_EQ(one.err, "vistrel: standard input is not a terminal; run vistrel in a terminal\n");
+  const Outcome bad = run(dir.path(), {"A.TXT", "B.TXT", "--bogus"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "vistrel: unknown option '--bogus'\n" + kTryHelp);
 }
 
 TEST(CommandLineRun, UsageErrorsExitWithTwo) {
@@ -156,12 +228,117 @@ TEST(CommandLineRun, DataErrorsExitWithOneAndWriteNothing) {
   EXPECT_EQ(full.err, "vistrel: cannot write standard output: No space left on device\n");
 }
 
+TEST(CommandLineRun, DashReadsStandardInput) {
+  TempDir dir;
+  const std::string text = "\xE2\x95\x94\xE2\x95\x97\r\xE2\x94\x94\xE2\x94\x98\r";  // ╔╗ CR └┘ CR
+  const FedOutcome import = run_fed(dir.path(), {"--import", "-", "-o", "d.scr"}, text);
+  EXPECT_EQ(import.status, 0) << import.err;
+  const std::string screen = file_bytes(dir.path() / "d.scr");
+  ASSERT_EQ(screen.size(), 1968u);
+  EXPECT_EQ(screen.substr(0, 3), "\xC9\xBB ");
+  EXPECT_EQ(screen.substr(82, 3), "\xC0\xD9 ");
+  const FedOutcome exported = run_fed(dir.path(), {"--export", "utf8", "-"}, text);
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "╔╗\n└┘\n");
+  const FedOutcome bell = run_fed(dir.path(), {"--import", "-", "-o", "-"}, "a\ab");
+  EXPECT_EQ(bell.status, 1);
+  EXPECT_EQ(bell.err, "vistrel: standard input:1:2: control character U+0007 (BEL)\n");
+  EXPECT_EQ(bell.out, "");
+}
+
+// An input that never ends is read only as far as the command takes it: a load's 24 lines for
+// a screen, and for an import one byte more than it accepts.
+TEST(CommandLineRun, StandardInputIsReadOnlyAsFarAsItIsUsed) {
+  TempDir dir;
+  const std::string line = std::string(80, '#') + std::string(100, ' ') + "\n";
+  const FedOutcome exported =
+      run_fed(dir.path(), {"--export", "ascii", "-"}, line, 16 * 1024 * 1024 / 181);
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  std::string page;
+  for (int r = 0; r < 24; ++r) page += std::string(80, '#') + "\n";
+  EXPECT_EQ(exported.out, page);
+  EXPECT_FALSE(exported.all_read);
+  put_file(dir.path() / "keep.scr", "old");
+  const FedOutcome import =
+      run_fed(dir.path(), {"--import", "-", "-o", "keep.scr"}, std::string(4096, ' ') + "\n", 4096);
+  EXPECT_EQ(import.status, 1);
+  EXPECT_EQ(import.err,
+            "vistrel: standard input: longer than 65536 bytes, far more than the text of a "
+            "24 x 80 page\n");
+  EXPECT_FALSE(import.all_read);
+  EXPECT_EQ(file_bytes(dir.path() / "keep.scr"), "old");
+}
+
+// -o onto a FIFO or a character device writes into it, with no file made beside it; other
+// kinds of file are refused and say what they are.
+TEST(CommandLineRun, OutputIntoAFifoOrADevice) {
+  TempDir dir;
+  put_file(dir.path() / "p.scr", "Menu\r\n");
+  ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+  const pid_t reader = fork();
+  if (reader == 0) {
+    const int in = open((dir.path() / "fifo").c_str(), O_RDONLY);
+    const int out = open((dir.path() / "got").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string got = read_all(in);
+    _exit(::write(out, got.data(), got.size()) == static_cast<ssize_t>(got.size()) ? 0 : 1);
+  }
+  const Outcome fifo = run(dir.path(), {"--export", "utf8", "p.scr", "-o", "fifo"});
+  int status = 0;
+  waitpid(reader, &status, 0);
+  EXPECT_EQ(fifo.status, 0) << fifo.err;
+  EXPECT_EQ(file_bytes(dir.path() / "got"), "Menu\n");
+  const Outcome to_stdout = run(dir.path(), {"--export", "utf8", "p.scr", "-o", "/dev/stdout"});
+  EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
+  EXPECT_EQ(to_stdout.out, "Menu\n");
+  // /dev/stdout is the descriptor the shell opened: ">> log" still appends to the log.
+  put_file(dir.path() / "log", "old\n");
+  const Outcome appended =
+      run_program(dir.path(), {"--export", "utf8", "p.scr", "-o", "/dev/stdout"},
+                  (dir.path() / "log").c_str(), VISTREL_BINARY, -1, O_WRONLY | O_APPEND);
+  EXPECT_EQ(appended.status, 0) << appended.err;
+  EXPECT_EQ(file_bytes(dir.path() / "log"), "old\nMenu\n");
+  fs::remove(dir.path() / "log");
+  EXPECT_EQ(run(dir.path(), {"--import", "p.scr", "-o", "/dev/null"}).status, 0);
+  fs::remove(dir.path() / "got");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"fifo", "p.scr"}));
+
+  fs::create_directory(dir.path() / "folder");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string sock_path = (dir.path() / "sock").string();
+  ASSERT_LT(sock_path.size(), sizeof address.sun_path);
+  sock_path.copy(address.sun_path, sock_path.size());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::pair<const char*, std::string> refused[] = {
+      {"sock", "vistrel: cannot write 'sock': is a socket, not a file, FIFO or character device\n"},
+      {"folder", "vistrel: cannot write 'folder': Is a directory\n"},
+      {"/dev/full", "vistrel: cannot write '/dev/full': No space left on device\n"},
+  };
+  for (const auto& [target, err] : refused) {
+    const Outcome r = run(dir.path(), {"--export", "utf8", "p.scr", "-o", target});
+    EXPECT_EQ(r.status, 1) << target;
+    EXPECT_EQ(r.err, err);
+  }
+  close(sock);
+}
+
 // The presets file lies beside the program: a copy of it in a folder of the test's own.
 TEST(CommandLineRun, ProgramWritesAStoredPresetsOutput) {
   TempDir dir;
   fs::create_directory(dir.path() / "bin");
   const fs::path binary = dir.path() / "bin" / "vistrel";
   fs::copy_file(VISTREL_BINARY, binary);
+  put_file(dir.path() / "p.scr", "Hello\r\n  ╔═╗\r\n");
+  const Outcome none = run(dir.path(), {"--program", "3", "p.scr", "-o", "-"}, nullptr, binary);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "vistrel: no presets file was found: looked for '" +
+                          (dir.path() / "bin" / "PRESETS.VR").string() + "'\n");
   const programmer::PresetRecord preset = test_support::worked_preset("menus");
   std::string presets(programmer::kPresetsFileLength, '\0');
   presets.replace(2 * programmer::kRecordLength, programmer::kRecordLength,

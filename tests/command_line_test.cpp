@@ -38,12 +38,29 @@ TEST(CommandLine, TheEditorWithOrWithoutAFile) {
   EXPECT_EQ(parsed({"--", "--help"}).file, "--help");
   EXPECT_EQ(parsed({"-"}).file, "-");
   EXPECT_EQ(parsed({std::string(300, 'n')}).file, std::string(300, 'n'));
+  // The editor loads the first name; the others are kept to be named as not used.
+  const CommandLine two = parsed({"A.TXT", "--utf8", "B.TXT", "--", "-c"});
+  EXPECT_EQ(two.file, "A.TXT");
+  EXPECT_EQ(two.unused, (std::vector<std::string>{"B.TXT", "-c"}));
+  EXPECT_TRUE(parsed({"A.TXT"}).unused.empty());
+  EXPECT_EQ(program::unused_words_note(two), "vistrel: not used: B.TXT -c\n");
+  EXPECT_EQ(program::unused_words_note(parsed({"A", "B\x1B[2J\xE2\x80\xAE"})),
+            "vistrel: not used: B\\x1B[2J\\u202E\n");
+  EXPECT_EQ(program::unused_words_note(parsed({"A"})), "");
 }
 
 TEST(CommandLine, HelpAndVersionEndTheReading) {
-  EXPECT_EQ(parsed({"--help"}).action, Action::kHelp);
-  EXPECT_EQ(parsed({"a", "b", "--version", "--bogus"}).action, Action::kVersion);
-  EXPECT_EQ(parsed({"--export", "utf8", "--help"}).action, Action::kHelp);
+  const std::pair<std::vector<std::string>, Action> cases[] = {
+      {{"--help"}, Action::kHelp},
+      {{"-h"}, Action::kHelp},
+      {{"a", "b", "--version", "--bogus"}, Action::kVersion},
+      {{"-V", "--bogus"}, Action::kVersion},
+      {{"--export", "utf8", "--help"}, Action::kHelp},
+      {{"--import", "-h", "x"}, Action::kHelp},
+      {{"-hV"}, Action::kHelp},  // one-letter options group; the first ends the reading
+      {{"-Vx"}, Action::kVersion},
+  };
+  for (const auto& [args, action] : cases) EXPECT_EQ(parsed(args).action, action) << args[0];
 }
 
 TEST(CommandLine, FileCommands) {
@@ -102,6 +119,15 @@ TEST(CommandLine, FileCommands) {
        "p",
        "o",
        false},
+      // "-" is standard input, and -o may close a group of one-letter options.
+      {{"--import", "-", "-o", "-"}, Action::kImport, ExportFormat::kUtf8, 0, "-", "-", false},
+      {{"--export", "ascii", "-", "-o/dev/stdout"},
+       Action::kExport,
+       ExportFormat::kAscii,
+       0,
+       "-",
+       "/dev/stdout",
+       false},
   };
   for (const Case& c : cases) {
     const CommandLine command = parsed(c.args);
@@ -121,7 +147,15 @@ TEST(CommandLine, UsageErrors) {
       {{"--bogus=1", "a"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--utf8=yes"}, "option '--utf8' takes no value"},
-      {{"a", "b"}, "extra operand 'b'"},
+      {{"-xh"}, "unknown option '-x'"},
+      {{"-oa", "-ob", "--export", "utf8", "s"}, "option '-o' is given twice"},
+      {{"-\xCE\xB2"}, "unknown option '-β'"},
+      // Arguments in messages never reach the terminal raw.
+      {{"--bo\x1B]0;x\x07"}, "unknown option '--bo\\x1B]0;x\\x07'"},
+      {{"-\x1B"}, "unknown option '-\\x1B'"},
+      {{"--export", "\xE2\x80\xAEpdf", "a"},
+       "unknown export format '\\u202Epdf' (utf8, ascii or html)"},
+      {{"--import", "a", "b\x9B", "-o", "x"}, "extra operand 'b\\x9B'"},
       {{""}, "a file name is empty"},
       {{"a", "-o", "b"}, "option '-o' goes with --export, --import or --program"},
       {{"--export"}, "option '--export' needs a FORMAT"},

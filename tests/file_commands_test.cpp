@@ -2,7 +2,9 @@
 // page, and what each command does when it cannot.
 #include "program/file_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "program/program.h"
 #include "programmer_support.h"
@@ -108,6 +110,8 @@ TEST(FileCommands, FailuresNameTheFileAndWriteNothing) {
   missing.file = "missing.scr";
   CommandLine folder = missing;
   folder.file = "folder";
+  CommandLine escaped = missing;
+  escaped.file = "e\x1B[31m\xE2\x80\xAE.scr";
   CommandLine no_folder = f.program(3, false, "nodir/x.out");
   CommandLine import_error;
   import_error.action = Action::kImport;
@@ -118,6 +122,8 @@ TEST(FileCommands, FailuresNameTheFileAndWriteNothing) {
        "vistrel: preset 5 was never saved in '" + f.presets().string() + "'\n"},
       {"missing", missing, "vistrel: cannot read 'missing.scr': No such file or directory\n"},
       {"a folder", folder, "vistrel: cannot read 'folder': Is a directory\n"},
+      {"escaped", escaped,
+       "vistrel: cannot read 'e\\x1B[31m\\u202E.scr': No such file or directory\n"},
       {"no folder", no_folder, "vistrel: cannot write 'nodir/x.out': No such file or directory\n"},
       {"import error", import_error,
        "vistrel: bad.txt:2:3: character U+03B2 'β' has no code page 437 byte\n"},
@@ -130,6 +136,38 @@ TEST(FileCommands, FailuresNameTheFileAndWriteNothing) {
     EXPECT_EQ(file_bytes(f.dir.path() / "old.out"), "old") << c.name;
   }
   EXPECT_FALSE(fs::exists(f.dir.path() / "nodir"));
+}
+
+// Without a presets file --program names every place it looked, in order: beside the program
+// (here in a folder that is not there, so not writable either) and then the user's own.
+TEST(ProgramCommand, NoPresetsFileNamesThePlacesLooked) {
+  Fixture f;
+  ProgramServices elsewhere(f.dir.path());
+  elsewhere.program = f.dir.path() / "gone" / "vistrel";
+  const auto result = run_file_command(f.program(3, false, "-"), elsewhere, f.config().string());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.errors, "vistrel: no presets file was found: looked for '" +
+                               (f.dir.path() / "gone" / "PRESETS.VR").string() + "', then '" +
+                               (f.config() / "vistrel" / "PRESETS.VR").string() + "'\n");
+  EXPECT_EQ(result.standard_output, "");
+  EXPECT_FALSE(fs::exists(f.config()));
+}
+
+// "-" reads the page from standard input: the same output as from the file.
+TEST(ProgramCommand, ReadsThePageFromStandardInput) {
+  Fixture f;
+  const auto from_file = run_file_command(f.program(3, true, "-"), f.services, "");
+  ASSERT_EQ(from_file.status, 0) << from_file.errors;
+  const int input = open((f.dir.path() / "p.scr").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(input, 0);
+  f.services.read_standard_input_from(input);
+  CommandLine command = f.program(3, true, "-");
+  command.file = "-";
+  const auto from_input = run_file_command(command, f.services, "");
+  close(input);
+  EXPECT_EQ(from_input.status, 0) << from_input.errors;
+  EXPECT_EQ(from_input.standard_output, from_file.standard_output);
+  EXPECT_NE(from_input.standard_output.find("╔═╗ Hello"), std::string::npos);
 }
 
 TEST(FileCommands, ImportThenExportGivesTheDiagramBack) {

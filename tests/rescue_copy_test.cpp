@@ -129,6 +129,12 @@ TEST(RescueCopy, TheStateFolderWhenTheWorkingDirectoryCannotTakeIt) {
   EXPECT_EQ(outcome.message(), "vistrel: the page could not be saved: read-only disk");
 }
 
+TEST(RescueCopy, TheMessageShowsAFolderNameSafely) {
+  const files::RescueOutcome outcome{true, "/home/a\x1B]0;x\x07/vistrel-rescue.scr", ""};
+  EXPECT_EQ(outcome.message(),
+            "vistrel: the page was saved as /home/a\\x1B]0;x\\x07/vistrel-rescue.scr");
+}
+
 TEST(RescueCopy, ABlankPageWritesNothing) {
   Folders f;
   test_support::FailingFileSystem fs;

@@ -5,6 +5,7 @@
 
 #include "console/cp437.h"
 #include "files/screen_export.h"
+#include "files/screen_format.h"
 #include "files/screen_import.h"
 
 namespace {
@@ -122,6 +123,22 @@ TEST(Import, AUtf8DiagramBecomesItsPage) {
   EXPECT_EQ(std::get<Grid>(edges).row_text(24), std::string(80, '#'));
 }
 
+// Lines end as a load ends them, and a tab moves to the next multiple of 8 columns.
+TEST(Import, TakesTheLoadsLineEndsAndExpandsTabs) {
+  const std::string text = "a\rb\r\nc\n\rd\te\n\tf\t\tg\n" + std::string(79, '-') + "\t  \n";
+  const auto page = files::import_text(text);
+  ASSERT_TRUE(std::holds_alternative<Grid>(page));
+  const Grid& grid = std::get<Grid>(page);
+  EXPECT_EQ(rows_of(grid, 7), padded("a") + "|" + padded("b") + "|" + padded("c") + "|" +
+                                  padded("") + "|" + padded("d       e") + "|" +
+                                  padded("        f               g") + "|" + std::string(79, '-') +
+                                  " |");
+  // The load reads the same text into the same rows.
+  Grid loaded;
+  files::decode_screen(text, loaded);
+  for (int row : {1, 2, 3, 4}) EXPECT_EQ(loaded.row_text(row), grid.row_text(row)) << row;
+}
+
 TEST(Import, ErrorsNameTheLineAndColumn) {
   std::string long_line = std::string(80, '-') + "  x\n";
   std::string lines_25;
@@ -132,8 +149,15 @@ TEST(Import, ErrorsNameTheLineAndColumn) {
   };
   const Case cases[] = {
       {"ok\n╔β\n", {2, 2, "character U+03B2 'β' has no code page 437 byte"}},
-      {"a\tb\n", {1, 2, "character U+0009 has no code page 437 byte"}},
-      {"a\rb\n", {1, 2, "character U+000D has no code page 437 byte"}},
+      {"a\ab\n", {1, 2, "control character U+0007 (BEL)"}},
+      {"\x1B[2J", {1, 1, "control character U+001B (ESC)"}},
+      {"a\x7F", {1, 2, "control character U+007F (DEL)"}},
+      {"\xC2\x85", {1, 1, "control character U+0085"}},
+      // An invisible character that turns text around is named, never shown.
+      {"ab\xE2\x80\xAE", {1, 3, "character U+202E has no code page 437 byte"}},
+      // Columns are the page's: a tab counts for the blanks it stands for.
+      {"ab\t\t\xCE\xB2", {1, 17, "character U+03B2 'β' has no code page 437 byte"}},
+      {std::string(75, '-') + "\tx", {1, 81, "line longer than 80 columns"}},
       {"abc\xFF\n", {1, 4, "not UTF-8"}},
       {"ab\xE2\x95", {1, 3, "not UTF-8"}},  // cut off in a character
       {"x\n" + long_line, {2, 83, "line longer than 80 columns"}},

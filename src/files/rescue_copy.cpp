@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "console/printable_text.h"
 #include "files/screen_format.h"
 #include "os/file_io.h"
 #include "os/user_folders.h"
@@ -66,7 +67,8 @@ bool write_new_file(os::FileSystem& fs, const std::string& folder, const std::tm
 }  // namespace
 
 std::string RescueOutcome::message() const {
-  if (written) return "vistrel: the page was saved as " + path;
+  // The folder's name may hold anything a name can: it is printed so the terminal shows it.
+  if (written) return "vistrel: the page was saved as " + console::printable_text(path);
   if (!reason.empty()) return "vistrel: the page could not be saved: " + reason;
   return {};
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "files/utf8_screen.h"
+#include "os/line_ends.h"
 
 namespace files {
 
@@ -40,17 +41,9 @@ void decode_screen(std::string_view bytes, editor::Grid& grid) {
     }
     return;
   }
-  size_t pos = 0;
   for (int r = 1; r <= editor::kPageRows; ++r) {
-    std::string_view line;
-    if (pos < bytes.size()) {
-      // A line ends with LF, CR LF or a CR alone, the last line also with the end of the file.
-      size_t end = bytes.find_first_of("\r\n", pos);
-      if (end == std::string_view::npos) end = bytes.size();
-      line = bytes.substr(pos, end - pos);
-      pos = end + 1;
-      if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++pos;
-    }
+    // A line ends with LF, CR LF or a CR alone, the last line also with the end of the file.
+    const std::string_view line = os::take_line(bytes);
     for (int c = 1; c <= editor::kPageCols; ++c) {
       const size_t i = static_cast<size_t>(c - 1);
       grid.set(r, c, i < line.size() ? static_cast<uint8_t>(line[i]) : editor::kBlank);

@@ -3,6 +3,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "os/line_ends.h"
 
 namespace files {
 
@@ -23,25 +24,15 @@ std::optional<Utf8ScreenText> read_utf8_screen(std::string_view bytes, bool plai
   while (!bytes.empty() && line < editor::kPageRows) {
     std::string& row = rows[line];
     // CR LF, LF and a lone CR end a line, as they do in a file read as bytes.
-    size_t line_end = 0;
-    os::LineEnd kind = os::LineEnd::kLf;
-    if (bytes.starts_with("\r\n")) {
-      line_end = 2;
-      kind = os::LineEnd::kCrLf;
-    } else if (bytes[0] == '\n') {
-      line_end = 1;
-    } else if (bytes[0] == '\r') {
-      line_end = 1;
-      kind = os::LineEnd::kCr;
-    }
-    if (line_end > 0) {
+    const os::LineEndAt line_end = os::line_end_at(bytes);
+    if (line_end.length > 0) {
       // A CR that ends the file says nothing of the file's line ends.
       if (!line_end_seen && bytes != "\r") {
         line_end_seen = true;
-        text.format.text.line_end = kind;
+        text.format.text.line_end = line_end.kind;
       }
       full_rows = full_rows && row.size() == editor::kPageCols && !beyond && bytes != "\r";
-      bytes.remove_prefix(line_end);
+      bytes.remove_prefix(line_end.length);
       ++line;
       beyond = false;
       continue;

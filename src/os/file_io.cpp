@@ -2,6 +2,7 @@
 #include "os/file_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -86,6 +87,39 @@ bool write_all_at(FileSystem& fs, int fd, std::string_view bytes, off_t offset, 
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+bool write_all(FileSystem& fs, int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    const ssize_t n = fs.write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      error = errno;
+      return false;
+    }
+    if (n == 0) {
+      error = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+FileResult read_stream(FileSystem& fs, int fd, std::string& out, LineLimits limits) {
+  out.clear();
+  LineCap cap(limits);
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = fs.read(fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd wait{fd, POLLIN, 0};
+      if (::poll(&wait, 1, -1) < 0 && errno != EINTR) return failure(errno);
+      continue;
+    }
+    if (n < 0) return failure(errno);
+    if (n == 0 || !cap.feed(std::string_view(buffer, static_cast<size_t>(n)), out)) break;
+  }
+  return {};
 }
 
 FileResult read_file(FileSystem& fs, const std::string& path, std::string& out, LineLimits limits) {

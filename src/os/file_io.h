@@ -24,6 +24,15 @@ FileResult failure(int error);
 // Writes all of bytes at offset, however many writes it takes; false with error set on failure.
 bool write_all_at(FileSystem& fs, int fd, std::string_view bytes, off_t offset, int& error);
 
+// Writes all of bytes at the descriptor's own position (a pipe, a terminal, a device), however
+// many writes it takes; false with error set on failure.
+bool write_all(FileSystem& fs, int fd, std::string_view bytes, int& error);
+
+// Reads what fd gives (a pipe, a terminal, a file) into out, keeping what limits say, and
+// stops reading once nothing more would be kept, so an endless input is never read whole. A
+// descriptor left non-blocking is waited on rather than given up.
+FileResult read_stream(FileSystem& fs, int fd, std::string& out, LineLimits limits = {});
+
 // Reads the regular file at path into out, keeping what limits say (see LineCap): a long line,
 // or a large file with no line ends at all, is never held in memory whole. A directory, a pipe
 // or a device is refused, and opening never waits for a writer.

@@ -53,6 +53,22 @@ ssize_t PosixFileSystem::write_at(int fd, const void* buffer, size_t count, off_
   return n;
 }
 
+ssize_t PosixFileSystem::read(int fd, void* buffer, size_t count) {
+  ssize_t n;
+  do {
+    n = ::read(fd, buffer, count);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
+ssize_t PosixFileSystem::write(int fd, const void* buffer, size_t count) {
+  ssize_t n;
+  do {
+    n = ::write(fd, buffer, count);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
 int PosixFileSystem::sync(int fd) {
   return ::fsync(fd);
 }

@@ -41,6 +41,10 @@ class FileSystem {
   virtual int create(const char* path, int flags, mode_t mode) = 0;
   virtual ssize_t read_at(int fd, void* buffer, size_t count, off_t offset) = 0;
   virtual ssize_t write_at(int fd, const void* buffer, size_t count, off_t offset) = 0;
+  // read(2) and write(2) at the descriptor's own position, for what has no offsets: a pipe,
+  // a terminal, a device. They count as reads and writes.
+  virtual ssize_t read(int fd, void* buffer, size_t count) = 0;
+  virtual ssize_t write(int fd, const void* buffer, size_t count) = 0;
   virtual int sync(int fd) = 0;
   virtual int close(int fd) = 0;
   virtual int rename(const char* from, const char* to) = 0;
@@ -71,6 +75,8 @@ class PosixFileSystem : public FileSystem {
   int create(const char* path, int flags, mode_t mode) override;
   ssize_t read_at(int fd, void* buffer, size_t count, off_t offset) override;
   ssize_t write_at(int fd, const void* buffer, size_t count, off_t offset) override;
+  ssize_t read(int fd, void* buffer, size_t count) override;
+  ssize_t write(int fd, const void* buffer, size_t count) override;
   int sync(int fd) override;
   int close(int fd) override;
   int rename(const char* from, const char* to) override;

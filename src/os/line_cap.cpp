@@ -15,14 +15,18 @@ void LineCap::keep_line_end(char byte, std::string& out) {
 }
 
 bool LineCap::all_kept() const {
+  if (limits_.most_bytes > 0 && seen_ >= limits_.most_bytes) return true;
   return limits_.lines > 0 && lines_ >= limits_.lines && seen_ >= limits_.whole_bytes;
 }
 
 bool LineCap::feed(std::string_view piece, std::string& out) {
   if (done_) return false;
   if (limits_.lines == 0 && limits_.line_bytes == 0) {
+    if (limits_.most_bytes > 0) piece = piece.substr(0, limits_.most_bytes - seen_);
     out.append(piece);
-    return true;
+    seen_ += piece.size();
+    done_ = all_kept();
+    return !done_;
   }
   for (const char byte : piece) {
     if (all_kept()) break;

@@ -8,11 +8,12 @@
 namespace os {
 
 // How much of a file a read keeps. Lines end with LF, CR LF or a lone CR. With every limit 0
-// the whole file is kept.
+// the whole file is kept; most_bytes alone bounds the read and keeps every byte up to it.
 struct LineLimits {
   size_t lines = 0;        // stop after this many line ends (0: read to the end)
   size_t line_bytes = 0;   // keep only this many bytes of each line, and its line end (0: all)
   size_t whole_bytes = 0;  // the file's first bytes, kept exactly whatever the limits say
+  size_t most_bytes = 0;   // read no more than this many bytes of the file (0: no bound)
 };
 
 // Takes a file's bytes in pieces cut anywhere and keeps what the limits say; the pieces give the

@@ -103,6 +103,14 @@ FileResult SystemServices::update_file_start(std::string_view name, size_t size,
   return os::update_file_start(*file_system_, path_of(name).string(), size, update);
 }
 
+FileResult SystemServices::write_output_file(std::string_view name, std::string_view bytes) {
+  return os::write_output_file(*file_system_, path_of(name).string(), bytes);
+}
+
+FileResult SystemServices::read_standard_input(std::string& out, LineLimits limits) {
+  return os::read_stream(*file_system_, standard_input_, out, limits);
+}
+
 bool SystemServices::name_taken(std::string_view name) {
   if (name.empty()) return false;
   struct stat info {};

@@ -15,6 +15,7 @@
 #include "os/file_io.h"
 #include "os/file_save.h"
 #include "os/file_system.h"
+#include "os/output_file.h"
 #include "os/split_path.h"
 
 namespace os {
@@ -56,6 +57,12 @@ class Services {
   // os::update_file_start).
   virtual FileResult update_file_start(std::string_view name, size_t size,
                                        const std::function<bool(std::string&)>& update) = 0;
+  // A command's output (see os::write_output_file): saved as save_file saves, except that a
+  // FIFO or a character device is written straight into. The editor's own saves never do, so
+  // that a save cannot wait for a reader that never comes.
+  virtual FileResult write_output_file(std::string_view name, std::string_view bytes) = 0;
+  // Standard input, read as read_file reads a file (see os::read_stream).
+  virtual FileResult read_standard_input(std::string& out, LineLimits limits = {}) = 0;
   // Whether a file of that name is there at all, readable or not, to tell an unreadable file
   // from none. A symbolic link that points nowhere names no file.
   virtual bool name_taken(std::string_view name) = 0;
@@ -94,8 +101,14 @@ class SystemServices : public Services {
   FileResult read_file_start(std::string_view name, std::string& out, size_t size) override;
   FileResult update_file_start(std::string_view name, size_t size,
                                const std::function<bool(std::string&)>& update) override;
+  FileResult write_output_file(std::string_view name, std::string_view bytes) override;
+  FileResult read_standard_input(std::string& out, LineLimits limits) override;
   bool name_taken(std::string_view name) override;
   DirectoryListing list_directory() override;
+
+  // Where read_standard_input reads from: the process's standard input unless a test gives
+  // another descriptor, which stays the caller's to close.
+  void read_standard_input_from(int fd) { standard_input_ = fd; }
 
   const console::KeyboardStatus& keyboard_status() const { return status_; }
   // A name as the file routines open it: relative names are taken from the working directory.
@@ -105,6 +118,7 @@ class SystemServices : public Services {
   std::filesystem::path working_directory_;
   PosixFileSystem own_file_system_;
   FileSystem* file_system_;
+  int standard_input_ = 0;  // the process's standard input
   console::KeyboardStatus status_;
 };
 

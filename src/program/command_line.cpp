@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/printable_text.h"
+
 namespace program {
 namespace {
 
@@ -28,6 +30,11 @@ std::optional<int> preset_number(std::string_view text) {
   }
   if (n < 1 || n > 10) return std::nullopt;
   return n;
+}
+
+// An argument as a message shows it: nothing in it can act on the terminal.
+std::string shown(std::string_view text) {
+  return console::printable_text(text);
 }
 
 std::string_view action_option(Action action) {
@@ -109,7 +116,7 @@ class Parser {
     const bool takes_value = name == "--export" || name == "--program" || name == "--output";
     const bool known = takes_value || name == "--help" || name == "--version" || name == "--utf8" ||
                        name == "--import";
-    if (!known) return fail("unknown option '" + name + "'");
+    if (!known) return fail("unknown option '" + shown(name) + "'");
     if (attached && !takes_value) return fail("option '" + name + "' takes no value");
     if (name == "--help") {
       command_.action = Action::kHelp;
@@ -133,22 +140,37 @@ class Parser {
           return;
         }
       }
-      fail("unknown export format '" + *format + "' (utf8, ascii or html)");
+      fail("unknown export format '" + shown(*format) + "' (utf8, ascii or html)");
     } else if (name == "--program") {
       const std::optional<std::string> number = value(name, attached, "a preset number");
       if (!number) return;
       set_action(Action::kProgram);
       const std::optional<int> preset = preset_number(*number);
-      if (!preset) return fail("preset number must be 1 to 10, not '" + *number + "'");
+      if (!preset) return fail("preset number must be 1 to 10, not '" + shown(*number) + "'");
       command_.preset = *preset;
     }
   }
 
+  // A group of one-letter options, "-hV" as "-h -V"; an -o in it takes the rest of the group,
+  // or else the next argument, as its file name.
   void short_option(const std::string& arg) {
-    if (!arg.starts_with("-o")) return fail("unknown option '" + arg.substr(0, 2) + "'");
-    std::optional<std::string> attached;
-    if (arg.size() > 2) attached = arg.substr(2);
-    set_output(value("-o", attached, "a file name"));
+    for (size_t i = 1; i < arg.size() && !error_ && !finished_; ++i) {
+      const char letter = arg[i];
+      if (letter == 'h' || letter == 'V') {
+        command_.action = letter == 'h' ? Action::kHelp : Action::kVersion;
+        finished_ = true;
+      } else if (letter == 'o') {
+        std::optional<std::string> attached;
+        if (i + 1 < arg.size()) attached = arg.substr(i + 1);
+        set_output(value("-o", attached, "a file name"));
+        return;
+      } else {
+        // The whole character, however many bytes it takes, for the message.
+        size_t end = i + 1;
+        while (end < arg.size() && (static_cast<unsigned char>(arg[end]) & 0xC0) == 0x80) ++end;
+        return fail("unknown option '-" + shown(arg.substr(i, end - i)) + "'");
+      }
+    }
   }
 
   // What the action needs once every argument is read.
@@ -156,8 +178,9 @@ class Parser {
     const Action action = command_.action;
     if (action == Action::kEdit) {
       if (command_.output) return fail("option '-o' goes with --export, --import or --program");
-      if (files_.size() > 1) return fail("extra operand '" + files_[1] + "'");
+      // The editor loads the first name; any others are kept to be named as not used.
       if (!files_.empty()) command_.file = files_[0];
+      if (files_.size() > 1) command_.unused.assign(files_.begin() + 1, files_.end());
       return;
     }
     const std::string option(action_option(action));
@@ -165,7 +188,7 @@ class Parser {
       return fail(option +
                   (action == Action::kImport ? " needs a TEXT file" : " needs a SCREEN file"));
     }
-    if (files_.size() > 1) return fail("extra operand '" + files_[1] + "'");
+    if (files_.size() > 1) return fail("extra operand '" + shown(files_[1]) + "'");
     command_.file = files_[0];
     if (action != Action::kExport && !command_.output) {
       return fail(option + " needs an output file: -o FILE (- for standard output)");
@@ -186,6 +209,16 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
   return Parser(args).run();
 }
 
+std::string unused_words_note(const CommandLine& command) {
+  if (command.unused.empty()) return {};
+  std::string note = "vistrel: not used:";
+  for (const std::string& word : command.unused) {
+    note += ' ';
+    note += shown(word);
+  }
+  return note + "\n";
+}
+
 std::string help_text() {
   return "Usage: vistrel [--utf8] [FILE]\n"
          "       vistrel --export FORMAT SCREEN [-o OUT]\n"
@@ -201,9 +234,11 @@ std::string help_text() {
          "  --program N       write the Programmer's Interface output of preset N (1-10)\n"
          "  -o, --output OUT  write to OUT, replaced whole; - is standard output\n"
          "  --utf8            new screen files and the Programmer's output in UTF-8\n"
-         "  --help            show this text and exit\n"
-         "  --version         show the version and exit\n"
+         "  -h, --help        show this text and exit\n"
+         "  -V, --version     show the version and exit\n"
          "  --                end of options: what follows are file names\n"
+         "A TEXT or SCREEN of - is standard input. The editor loads FILE, the first name;\n"
+         "names after it are not used.\n"
          "\n"
          "Exit status: 0 done; 1 a file could not be read or written, or its data is\n"
          "unusable; 2 a usage error.\n";

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <variant>
+#include <vector>
 
+#include "console/printable_text.h"
 #include "files/screen_export.h"
 #include "files/screen_format.h"
 #include "files/screen_import.h"
@@ -32,8 +34,29 @@ FileCommandResult failure(std::string message) {
   return FileCommandResult{kExitDataError, {}, "vistrel: " + message + "\n"};
 }
 
+// A file name as an error shows it: "-" is standard input, and any other name is printed so
+// that nothing in it can act on the terminal.
+std::string shown_name(std::string_view name) {
+  return name == "-" ? "standard input" : console::printable_text(name);
+}
+
+std::string quoted_name(std::string_view name) {
+  if (name == "-") return "standard input";
+  std::string quoted(1, '\'');
+  quoted += console::printable_text(name);
+  quoted += '\'';
+  return quoted;
+}
+
 FileCommandResult cannot_read(std::string_view name, const os::FileResult& result) {
-  return failure("cannot read '" + std::string(name) + "': " + why(result));
+  return failure("cannot read " + quoted_name(name) + ": " + why(result));
+}
+
+// The input a command names: a file, or standard input for "-", read as the limits say.
+os::FileResult read_input(os::Services& services, const std::string& name, std::string& bytes,
+                          os::LineLimits limits) {
+  if (name == "-") return services.read_standard_input(bytes, limits);
+  return services.read_file(name, bytes, limits);
 }
 
 // The page a screen file holds, read as the editor's load reads it.
@@ -41,7 +64,7 @@ bool load_page(os::Services& services, const std::string& name,
                const files::ScreenFileFormat& new_file_format, editor::Grid& grid,
                FileCommandResult& error) {
   std::string bytes;
-  const os::FileResult result = services.read_file(name, bytes, files::kScreenFileReadLimits);
+  const os::FileResult result = read_input(services, name, bytes, files::kScreenFileReadLimits);
   if (!result.ok) {
     error = cannot_read(name, result);
     return false;
@@ -50,16 +73,25 @@ bool load_page(os::Services& services, const std::string& name,
   return true;
 }
 
-// The bytes to standard output or into the output file, replaced whole.
+// Whether the output name stands for the program's own standard output. Such a name is written
+// as "-" is: a shell's "> file" or ">> file" behind it then keeps its meaning, where a save
+// through the name would replace the file the shell opened.
+bool names_standard_output(std::string_view name) {
+  return name == "-" || name == "/dev/stdout" || name == "/dev/fd/1" || name == "/proc/self/fd/1";
+}
+
+// The bytes to standard output, or into the output file: a FIFO or a device straight, a file
+// replaced whole.
 FileCommandResult put_output(const CommandLine& command, os::Services& services,
                              std::string bytes) {
   FileCommandResult done;
-  if (!command.output || *command.output == "-") {
+  if (!command.output || names_standard_output(*command.output)) {
     done.standard_output = std::move(bytes);
     return done;
   }
-  const os::FileResult result = services.save_file(*command.output, bytes);
-  if (!result.ok) return failure("cannot write '" + *command.output + "': " + why(result));
+  const os::FileResult result = services.write_output_file(*command.output, bytes);
+  if (!result.ok)
+    return failure("cannot write " + quoted_name(*command.output) + ": " + why(result));
   return done;
 }
 
@@ -71,22 +103,42 @@ FileCommandResult export_screen(const CommandLine& command, os::Services& servic
   editor::Grid grid;
   FileCommandResult error;
   if (!load_page(services, command.file, new_file_format(command), grid, error)) return error;
-  const std::string title = std::filesystem::path(command.file).filename().string();
+  const std::string title = command.file == "-"
+                                ? "standard input"
+                                : std::filesystem::path(command.file).filename().string();
   return put_output(command, services, files::export_page(grid, command.export_format, title));
 }
 
 FileCommandResult import_text(const CommandLine& command, os::Services& services) {
   std::string text;
-  const os::FileResult read = services.read_file(command.file, text);
+  // One byte past the limit tells a text that is too long from one that just fits.
+  os::LineLimits limits;
+  limits.most_bytes = files::kImportTextLimit + 1;
+  const os::FileResult read = read_input(services, command.file, text, limits);
   if (!read.ok) return cannot_read(command.file, read);
+  if (text.size() > files::kImportTextLimit) {
+    return failure(shown_name(command.file) + ": longer than " +
+                   std::to_string(files::kImportTextLimit) +
+                   " bytes, far more than the text of a 24 x 80 page");
+  }
   const std::variant<editor::Grid, files::ImportError> page = files::import_text(text);
   if (const auto* error = std::get_if<files::ImportError>(&page)) {
-    return failure(command.file + ":" + std::to_string(error->line) + ":" +
+    return failure(shown_name(command.file) + ":" + std::to_string(error->line) + ":" +
                    std::to_string(error->column) + ": " + error->reason);
   }
   return put_output(
       command, services,
       files::write_screen_file(std::get<editor::Grid>(page), new_file_format(command)));
+}
+
+// "'a', then 'b'": the places a search looked at, in order.
+std::string places(const std::vector<std::string>& looked) {
+  std::string text;
+  for (const std::string& place : looked) {
+    if (!text.empty()) text += ", then ";
+    text += quoted_name(place);
+  }
+  return text;
 }
 
 FileCommandResult program_output(const CommandLine& command, os::Services& services,
@@ -97,7 +149,13 @@ FileCommandResult program_output(const CommandLine& command, os::Services& servi
   int16_t major = 0;
   int16_t minor = 0;
   services.dos_version(major, minor);
-  const std::string presets = programmer::find_presets_file(services, major, config_home).path;
+  const programmer::PresetsLocation location =
+      programmer::find_presets_file(services, major, config_home);
+  const std::string& presets = location.path;
+  // The editor makes the file at start; without it there is no preset to name a file for.
+  if (!services.name_taken(presets)) {
+    return failure("no presets file was found: looked for " + places(location.looked));
+  }
   std::string file;
   const os::FileResult read = programmer::read_presets_file(services, presets, file);
   if (!read.ok) return cannot_read(presets, read);
@@ -105,8 +163,8 @@ FileCommandResult program_output(const CommandLine& command, os::Services& servi
   // A record is all zero bytes until a preset is saved in it: a saved one has at least the
   // blanks that fill its description.
   if (record.find_first_not_of('\0') == std::string_view::npos) {
-    return failure("preset " + std::to_string(command.preset) + " was never saved in '" + presets +
-                   "'");
+    return failure("preset " + std::to_string(command.preset) + " was never saved in " +
+                   quoted_name(presets));
   }
   programmer::OutputSettings settings;
   programmer::use_preset(programmer::decode_preset(record), settings);

@@ -59,7 +59,14 @@ std::string config_home(const char* xdg_config_home, const char* home) {
 
 PresetsLocation find_presets_file(os::Services& services, int16_t dos_major,
                                   const std::string& config_home) {
-  if (dos_major < 3) return {std::string(kPresetsFileName), {}};
+  PresetsLocation location;
+  const auto decide = [&location](std::string path, std::string folder) {
+    location.looked.push_back(path);
+    location.path = std::move(path);
+    location.folder = std::move(folder);
+    return location;
+  };
+  if (dos_major < 3) return decide(std::string(kPresetsFileName), {});
   std::string drive;
   std::string directory;
   if (program_directory(services, drive, directory)) {
@@ -68,11 +75,12 @@ PresetsLocation find_presets_file(os::Services& services, int16_t dos_major,
     services.file_exists(beside, exists);
     const std::string own = drive.empty() ? directory : drive + ':' + directory;
     // A program installed where its users cannot write keeps their presets elsewhere.
-    if (exists != 0 || access(own.c_str(), W_OK | X_OK) == 0) return {beside, {}};
+    if (exists != 0 || access(own.c_str(), W_OK | X_OK) == 0) return decide(beside, {});
+    location.looked.push_back(beside);
   }
-  if (config_home.empty()) return {std::string(kPresetsFileName), {}};
+  if (config_home.empty()) return decide(std::string(kPresetsFileName), {});
   const std::string folder = config_home + "/vistrel";
-  return {folder + '/' + std::string(kPresetsFileName), folder};
+  return decide(folder + '/' + std::string(kPresetsFileName), folder);
 }
 
 std::string locate_presets_file(os::Services& services, int16_t dos_major,

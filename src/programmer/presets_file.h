@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "os/file_io.h"
 #include "programmer/preset_record.h"
@@ -37,10 +38,12 @@ std::string locate_presets_file(os::Services& services, int16_t dos_major,
                                 const std::string& config_home);
 
 // The path locate_presets_file decides on, and the folder it would make for it (empty when it
-// makes none), without making anything: for a run that only reads the presets.
+// makes none), without making anything: for a run that only reads the presets. looked holds
+// every place the search looked at, in order; path is the last of them.
 struct PresetsLocation {
   std::string path;
   std::string folder;
+  std::vector<std::string> looked;
 };
 PresetsLocation find_presets_file(os::Services& services, int16_t dos_major,
                                   const std::string& config_home);

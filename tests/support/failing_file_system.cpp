@@ -45,6 +45,12 @@ ssize_t FailingFileSystem::read_at(int fd, void* buffer, size_t count, off_t off
 ssize_t FailingFileSystem::write_at(int fd, const void* buffer, size_t count, off_t offset) {
   return fails(Call::kWrite) ? -1 : real_.write_at(fd, buffer, count, offset);
 }
+ssize_t FailingFileSystem::read(int fd, void* buffer, size_t count) {
+  return fails(Call::kRead) ? -1 : real_.read(fd, buffer, count);
+}
+ssize_t FailingFileSystem::write(int fd, const void* buffer, size_t count) {
+  return fails(Call::kWrite) ? -1 : real_.write(fd, buffer, count);
+}
 int FailingFileSystem::sync(int fd) {
   return fails(Call::kSync) ? -1 : real_.sync(fd);
 }

@@ -24,6 +24,8 @@ class FailingFileSystem : public os::FileSystem {
   int create(const char* path, int flags, mode_t mode) override;
   ssize_t read_at(int fd, void* buffer, size_t count, off_t offset) override;
   ssize_t write_at(int fd, const void* buffer, size_t count, off_t offset) override;
+  ssize_t read(int fd, void* buffer, size_t count) override;
+  ssize_t write(int fd, const void* buffer, size_t count) override;
   int sync(int fd) override;
   int close(int fd) override;
   int rename(const char* from, const char* to) override;
