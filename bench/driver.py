@@ -36,12 +36,12 @@ def box_page():
 
 
 class Program:
-    def __init__(self, binary):
+    def __init__(self, binary, args=()):
         pid, fd = pty.fork()
         if pid == 0:
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
             os.environ["TERM"] = "xterm-256color"
-            os.execv(binary, [binary])
+            os.execv(binary, [binary] + list(args))
         self.pid, self.fd = pid, fd
         self.settle()
         # The title page and the distribution notice each wait for a key.

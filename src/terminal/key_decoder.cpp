@@ -412,6 +412,28 @@ Result parse_key(std::string_view s, bool final, const KeyStrings& strings,
 
 }  // namespace
 
+void KeyDecoder::choose_table() {
+  table_ = KeyStrings{};
+  const std::vector<KeyString>& all = key_strings_.strings();
+  const auto related = [&all](const std::string& bytes) {
+    for (const KeyString& other : all) {
+      if (other.bytes.size() == bytes.size()) continue;
+      const std::string& shorter = other.bytes.size() < bytes.size() ? other.bytes : bytes;
+      const std::string& longer = other.bytes.size() < bytes.size() ? bytes : other.bytes;
+      if (longer.compare(0, shorter.size(), shorter) == 0) return true;
+    }
+    return false;
+  };
+  for (const KeyString& k : all) {
+    const Result own = builtin_key(k.bytes, false, shifted_keys_from_f11_);
+    const Result own_alt = builtin_key("\x1b" + k.bytes, false, shifted_keys_from_f11_);
+    const bool same = own && own->used == k.bytes.size() && own->key == k.pc_key() && own_alt &&
+                      own_alt->used == k.bytes.size() + 1 &&
+                      own_alt->key == k.pc_key(console::kAlt);
+    if (!same || related(k.bytes)) table_.add(k.bytes, k.key, k.mods);
+  }
+}
+
 // The bytes of a paste up to its end marker go into its text; an end marker that may still be
 // coming whole is kept for the next bytes. Returns the bytes used.
 size_t KeyDecoder::take_paste_bytes(std::string_view s, std::vector<console::PcKey>& keys) {
@@ -472,7 +494,7 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<console::P
       pos += kPasteStart.size();
       continue;
     }
-    Result step = parse_key(s.substr(pos), final, key_strings_, shifted_keys_from_f11_);
+    Result step = parse_key(s.substr(pos), final, table_, shifted_keys_from_f11_);
     if (!step) break;
     pos += step->used;
     dropping_ = step->overlong;

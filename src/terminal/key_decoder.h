@@ -26,7 +26,10 @@ class KeyDecoder {
   // Shift+F1 to Shift+F10 as F11 to F20; from F13 on those codes are no key of their own and
   // always read as the shifted keys, but F11 and F12 are F11 and F12 elsewhere. With this set,
   // F11 and F12 read as Shift+F1 and Shift+F2, so every shifted F-key acts as its F-key.
-  void set_shifted_keys_from_f11(bool on) { shifted_keys_from_f11_ = on; }
+  void set_shifted_keys_from_f11(bool on) {
+    shifted_keys_from_f11_ = on;
+    choose_table();
+  }
 
   // The key strings of the terminal's entry, matched before the decoder's own forms: the
   // longest entry string the bytes start with gives its key (vt100's ESC O t is F5, not the
@@ -35,7 +38,13 @@ class KeyDecoder {
   // a byte comes that does not go on with it, or no byte comes in time, the longest string
   // they hold gives its key, or the decoder's own forms take them (a lone control byte that
   // begins an entry string is still the key it is).
-  void set_key_strings(KeyStrings strings) { key_strings_ = std::move(strings); }
+  // Strings the decoder's own forms read as the same key, and that neither begin nor extend
+  // another of the entry's strings, are left to those forms: the table matched is only what
+  // the entry adds, so most terminals' keys cost no table look-up at all.
+  void set_key_strings(KeyStrings strings) {
+    key_strings_ = std::move(strings);
+    choose_table();
+  }
 
   // Decodes every complete key in the bytes held so far plus bytes, appending them to keys.
   // Nothing is allocated while keys has room, bytes are no longer than kMaxRead and no paste
@@ -82,7 +91,9 @@ class KeyDecoder {
   std::string pending_;
   bool dropping_ = false;  // inside the rest of an over-long sequence
   bool shifted_keys_from_f11_ = false;
-  KeyStrings key_strings_;
+  KeyStrings key_strings_;  // as the entry gives them
+  KeyStrings table_;        // the ones the decoder's own forms do not read the same
+  void choose_table();
   bool in_paste_ = false;
   std::string paste_;               // the paste begun so far
   std::deque<std::string> pastes_;  // ended pastes not yet taken

@@ -54,8 +54,18 @@ class KeyStrings {
   const std::vector<KeyString>& strings() const { return strings_; }
 
  private:
+  // The strings as a tree of their bytes, so a match follows the bytes once instead of
+  // comparing every string: each node's children by byte, and the string that ends there.
+  struct Node {
+    std::vector<uint8_t> bytes;
+    std::vector<uint16_t> children;
+    int key = -1;  // index into strings_, or -1
+  };
+  int child(const Node& node, uint8_t byte) const;
+
   std::vector<KeyString> strings_;
-  std::bitset<256> first_bytes_;  // the first byte of every string, so that text skips the table
+  std::vector<Node> nodes_{Node{}};  // nodes_[0] is the root
+  std::bitset<256> first_bytes_;     // the first byte of every string, so that text skips the table
 };
 
 }  // namespace terminal
