@@ -5,7 +5,7 @@
 # Takes about a minute after the builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh g++ cmake make libncurses-dev python3
+scripts/deps.sh g++ cmake make libncurses-dev libansilove-dev python3
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_STATIC=OFF >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
 cmake -S . -B build-standalone -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_STATIC=ON >/dev/null

@@ -6,7 +6,7 @@
 # Vistrel's repaints against a computed minimum (bench/peers.py). Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh g++ cmake make libncurses-dev python3 valgrind strace
+scripts/deps.sh g++ cmake make libncurses-dev libansilove-dev python3 valgrind strace
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" >/dev/null
 python3 bench/driver.py build/vistrel

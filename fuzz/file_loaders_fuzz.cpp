@@ -80,7 +80,8 @@ void fuzz_import(std::string_view bytes) {
   const auto* grid = std::get_if<editor::Grid>(&imported);
   if (grid == nullptr) return;
   check_border(*grid);
-  const auto again = files::import_text(files::export_page(*grid, files::ExportFormat::kUtf8, ""));
+  const auto again =
+      files::import_text(files::export_page(*grid, files::ExportFormat::kUtf8, "").bytes);
   check(std::get<editor::Grid>(again) == *grid);
 }
 

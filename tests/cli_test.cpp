@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "files/page_picture.h"
 #include "harness.h"
 #include "programmer/preset_record.h"
 #include "programmer_support.h"
@@ -190,6 +191,7 @@ TEST(CommandLineRun, ImportThenEachExportFormat) {
   const std::pair<const char*, std::string> formats[] = {
       {"utf8", "╔═╗ ☺\n║x║ ▓\n╚═╝\n"},
       {"ascii", "+-+ ?\n|x| #\n+-+\n"},
+      {"ansi", "╔═╗ ☺\n║x║ ▓\n╚═╝\n"},  // a page without colour: no colour sequences
   };
   for (const auto& [format, text] : formats) {
     const Outcome r = run(dir.path(), {"--export", format, "d.scr"});
@@ -201,6 +203,32 @@ TEST(CommandLineRun, ImportThenEachExportFormat) {
   const std::string page = file_bytes(dir.path() / "d.html");
   EXPECT_NE(page.find("<title>d.scr</title>"), std::string::npos) << page;
   EXPECT_NE(page.find("<pre>\n╔═╗ ☺\n║x║ ▓\n╚═╝\n</pre>"), std::string::npos) << page;
+}
+
+// The width and height a PNG's header gives, or 0 x 0 for bytes that are no PNG.
+std::pair<uint32_t, uint32_t> png_size(const std::string& png) {
+  if (png.size() < 24 || !png.starts_with("\x89PNG\r\n\x1a\n") || png.substr(12, 4) != "IHDR")
+    return {0, 0};
+  const auto number = [&png](size_t at) {
+    uint32_t n = 0;
+    for (size_t i = at; i < at + 4; ++i) n = (n << 8) | static_cast<unsigned char>(png[i]);
+    return n;
+  };
+  return {number(16), number(20)};
+}
+
+TEST(CommandLineRun, APictureToAFileOrStandardOutput) {
+  if (!files::png_export_built()) GTEST_SKIP() << "built without PNG export";
+  TempDir dir;
+  put_file(dir.path() / "d.scr", "\xC9\xCD\xBB\r\n");
+  const Outcome file = run(dir.path(), {"--export", "png", "d.scr", "-o", "d.png"});
+  EXPECT_EQ(file.status, 0) << file.err;
+  EXPECT_EQ(file.out + file.err, "");
+  EXPECT_EQ(png_size(file_bytes(dir.path() / "d.png")), std::make_pair(640u, 384u));
+  const Outcome out = run(dir.path(), {"--export=png", "--font-width=9", "d.scr", "-o", "-"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.err, "");
+  EXPECT_EQ(png_size(out.out), std::make_pair(720u, 384u));
 }
 
 TEST(CommandLineRun, DataErrorsExitWithOneAndWriteNothing) {

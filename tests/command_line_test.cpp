@@ -121,6 +121,7 @@ TEST(CommandLine, FileCommands) {
        false},
       // "-" is standard input, and -o may close a group of one-letter options.
       {{"--import", "-", "-o", "-"}, Action::kImport, ExportFormat::kUtf8, 0, "-", "-", false},
+      {{"--export=ansi", "a.scr"}, Action::kExport, ExportFormat::kAnsi, 0, "a.scr", {}, false},
       {{"--export", "ascii", "-", "-o/dev/stdout"},
        Action::kExport,
        ExportFormat::kAscii,
@@ -141,6 +142,20 @@ TEST(CommandLine, FileCommands) {
   }
 }
 
+TEST(CommandLine, PictureExportsAndTheirCellWidth) {
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"--export", "png", "a.scr", "-o", "a.png"}, 8},
+      {{"--font-width", "9", "--export=png", "a.scr", "-o-"}, 9},
+      {{"--export", "png", "--font-width=8", "a.scr", "-o", "a.png"}, 8},
+  };
+  for (const auto& [args, width] : cases) {
+    const CommandLine command = parsed(args);
+    EXPECT_EQ(command.export_format, files::ExportFormat::kPng) << args[1];
+    EXPECT_EQ(command.font_width, width) << args[1];
+    EXPECT_EQ(command.file, "a.scr");
+  }
+}
+
 TEST(CommandLine, UsageErrors) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
@@ -154,12 +169,12 @@ TEST(CommandLine, UsageErrors) {
       {{"--bo\x1B]0;x\x07"}, "unknown option '--bo\\x1B]0;x\\x07'"},
       {{"-\x1B"}, "unknown option '-\\x1B'"},
       {{"--export", "\xE2\x80\xAEpdf", "a"},
-       "unknown export format '\\u202Epdf' (utf8, ascii or html)"},
+       "unknown export format '\\u202Epdf' (utf8, ascii, ansi, html or png)"},
       {{"--import", "a", "b\x9B", "-o", "x"}, "extra operand 'b\\x9B'"},
       {{""}, "a file name is empty"},
       {{"a", "-o", "b"}, "option '-o' goes with --export, --import or --program"},
       {{"--export"}, "option '--export' needs a FORMAT"},
-      {{"--export", "pdf", "a"}, "unknown export format 'pdf' (utf8, ascii or html)"},
+      {{"--export", "pdf", "a"}, "unknown export format 'pdf' (utf8, ascii, ansi, html or png)"},
       {{"--export", "utf8"}, "--export needs a SCREEN file"},
       {{"--export", "utf8", "a", "b"}, "extra operand 'b'"},
       {{"--import", "-o", "x"}, "--import needs a TEXT file"},
@@ -174,6 +189,18 @@ TEST(CommandLine, UsageErrors) {
       {{"--export", "utf8", "a", "-o", "x", "-o", "y"}, "option '-o' is given twice"},
       {{"--export", "utf8", "a", "-o"}, "option '-o' needs a file name"},
       {{"--export", "utf8", "a", "-o", ""}, "the output file name after '-o' is empty"},
+      // A picture goes to standard output only when asked by name, never to a terminal by
+      // default; its cell width is 8 or 9 and means nothing to the other commands.
+      {{"--export", "png", "a"},
+       "--export png needs an output file: -o FILE (- for standard output)"},
+      {{"--export", "png", "a", "-o", "p", "--font-width", "16"},
+       "the font width must be 8 or 9, not '16'"},
+      {{"--export", "png", "a", "-o", "p", "--font-width"}, "option '--font-width' needs a width"},
+      {{"--export", "png", "a", "-o", "p", "--font-width=9", "--font-width=9"},
+       "option '--font-width' is given twice"},
+      {{"--export", "ansi", "a", "--font-width", "9"},
+       "option '--font-width' goes with --export png"},
+      {{"--font-width", "9", "a"}, "option '--font-width' goes with --export png"},
   };
   for (const auto& [args, message] : cases) {
     EXPECT_EQ(usage_error(args), message) << args[0];

@@ -40,19 +40,19 @@ Grid boxes_and_glyphs() {
 
 TEST(Export, EachFormatOnAPageOfBoxesAndGlyphs) {
   const Grid grid = boxes_and_glyphs();
-  EXPECT_EQ(files::export_page(grid, ExportFormat::kUtf8, "t"),
+  EXPECT_EQ(files::export_page(grid, ExportFormat::kUtf8, "t").bytes,
             "╔══╗  ┌─┬┐\n"
             "║<>║  │▒┼┤\n"
             "╚══╝  └─┴┘\n"
             "\n"
             "☺←⌂ é■█& x\n");
-  EXPECT_EQ(files::export_page(grid, ExportFormat::kAscii, "t"),
+  EXPECT_EQ(files::export_page(grid, ExportFormat::kAscii, "t").bytes,
             "+--+  +-++\n"
             "|<>|  |#++\n"
             "+--+  +-++\n"
             "\n"
             "??? ??#& x\n");
-  EXPECT_EQ(files::export_page(grid, ExportFormat::kHtml, "a<b>&\"c\""),
+  EXPECT_EQ(files::export_page(grid, ExportFormat::kHtml, "a<b>&\"c\"").bytes,
             "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
             "<title>a&lt;b&gt;&amp;&quot;c&quot;</title>\n"
             "<style>pre { font-family: monospace; line-height: 1; }</style>\n</head>\n"
@@ -64,7 +64,7 @@ TEST(Export, EachFormatOnAPageOfBoxesAndGlyphs) {
             "☺←⌂ é■█&amp; x\n"
             "</pre>\n</body>\n</html>\n");
   for (ExportFormat format : {ExportFormat::kUtf8, ExportFormat::kAscii}) {
-    EXPECT_EQ(files::export_page(Grid(), format, "t"), "");
+    EXPECT_EQ(files::export_page(Grid(), format, "t").bytes, "");
   }
 }
 
@@ -175,7 +175,7 @@ TEST(Import, ExportedUtf8ComesBackByteForByte) {
   Grid grid;
   for (int b = 1; b < 256; ++b)
     grid.set(1 + (b - 1) / 80, 1 + (b - 1) % 80, static_cast<uint8_t>(b));
-  const auto back = files::import_text(files::export_page(grid, ExportFormat::kUtf8, ""));
+  const auto back = files::import_text(files::export_page(grid, ExportFormat::kUtf8, "").bytes);
   ASSERT_TRUE(std::holds_alternative<Grid>(back));
   EXPECT_EQ(std::get<Grid>(back), grid);
 }

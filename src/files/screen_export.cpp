@@ -1,7 +1,9 @@
-// Turning the page into UTF-8 text, ASCII text or an HTML page.
+// Turning the page into each export format.
 #include "files/screen_export.h"
 
 #include "console/cp437.h"
+#include "files/html_export.h"
+#include "files/terminal_export.h"
 #include "files/utf8_screen.h"
 
 namespace files {
@@ -19,27 +21,6 @@ std::string ascii_rows(const editor::Grid& grid) {
   return out;
 }
 
-void put_escaped(std::string& out, std::string_view utf8) {
-  for (char c : utf8) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-}
-
 }  // namespace
 
 char ascii_for(uint8_t byte) {
@@ -53,23 +34,22 @@ char ascii_for(uint8_t byte) {
   return '?';
 }
 
-std::string export_page(const editor::Grid& grid, ExportFormat format, std::string_view title) {
+ExportedPage export_page(const editor::Grid& grid, ExportFormat format, std::string_view title,
+                         int cell_width) {
   switch (format) {
     case ExportFormat::kUtf8:
-      return encode_utf8_screen(grid, kUtf8ScreenFile);
+      return {encode_utf8_screen(grid, kUtf8ScreenFile), {}};
     case ExportFormat::kAscii:
-      return ascii_rows(grid);
+      return {ascii_rows(grid), {}};
+    case ExportFormat::kAnsi:
+      return {terminal_text(grid), {}};
     case ExportFormat::kHtml:
+      return {html_page(grid, title), {}};
+    case ExportFormat::kPng:
       break;
   }
-  std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
-  put_escaped(out, title);
-  out +=
-      "</title>\n<style>pre { font-family: monospace; line-height: 1; }</style>\n</head>\n"
-      "<body>\n<pre>\n";
-  put_escaped(out, encode_utf8_screen(grid, kUtf8ScreenFile));
-  out += "</pre>\n</body>\n</html>\n";
-  return out;
+  PagePicture picture = page_png(grid, cell_width);
+  return {std::move(picture.png), std::move(picture.error)};
 }
 
 }  // namespace files

@@ -17,7 +17,9 @@ struct ExportName {
 constexpr auto kExportFormats = std::to_array<ExportName>({
     {"utf8", files::ExportFormat::kUtf8},
     {"ascii", files::ExportFormat::kAscii},
+    {"ansi", files::ExportFormat::kAnsi},
     {"html", files::ExportFormat::kHtml},
+    {"png", files::ExportFormat::kPng},
 });
 
 // A preset number as written: one or two digits spelling 1 to 10.
@@ -30,6 +32,13 @@ std::optional<int> preset_number(std::string_view text) {
   }
   if (n < 1 || n > 10) return std::nullopt;
   return n;
+}
+
+// A picture's cell width as written: 8 or 9.
+std::optional<int> cell_width(std::string_view text) {
+  if (text == "8") return files::kNarrowCellWidth;
+  if (text == "9") return files::kWideCellWidth;
+  return std::nullopt;
 }
 
 // An argument as a message shows it: nothing in it can act on the terminal.
@@ -113,7 +122,8 @@ class Parser {
     const std::string name = arg.substr(0, equals);
     std::optional<std::string> attached;
     if (equals != std::string::npos) attached = arg.substr(equals + 1);
-    const bool takes_value = name == "--export" || name == "--program" || name == "--output";
+    const bool takes_value =
+        name == "--export" || name == "--program" || name == "--output" || name == "--font-width";
     const bool known = takes_value || name == "--help" || name == "--version" || name == "--utf8" ||
                        name == "--import";
     if (!known) return fail("unknown option '" + shown(name) + "'");
@@ -140,7 +150,15 @@ class Parser {
           return;
         }
       }
-      fail("unknown export format '" + shown(*format) + "' (utf8, ascii or html)");
+      fail("unknown export format '" + shown(*format) + "' (utf8, ascii, ansi, html or png)");
+    } else if (name == "--font-width") {
+      const std::optional<std::string> width = value(name, attached, "a width");
+      if (!width) return;
+      if (font_width_given_) return fail("option '--font-width' is given twice");
+      font_width_given_ = true;
+      const std::optional<int> pixels = cell_width(*width);
+      if (!pixels) return fail("the font width must be 8 or 9, not '" + shown(*width) + "'");
+      command_.font_width = *pixels;
     } else if (name == "--program") {
       const std::optional<std::string> number = value(name, attached, "a preset number");
       if (!number) return;
@@ -176,6 +194,9 @@ class Parser {
   // What the action needs once every argument is read.
   void check() {
     const Action action = command_.action;
+    const bool picture =
+        action == Action::kExport && command_.export_format == files::ExportFormat::kPng;
+    if (font_width_given_ && !picture) return fail("option '--font-width' goes with --export png");
     if (action == Action::kEdit) {
       if (command_.output) return fail("option '-o' goes with --export, --import or --program");
       // The editor loads the first name; any others are kept to be named as not used.
@@ -190,8 +211,10 @@ class Parser {
     }
     if (files_.size() > 1) return fail("extra operand '" + shown(files_[1]) + "'");
     command_.file = files_[0];
-    if (action != Action::kExport && !command_.output) {
-      return fail(option + " needs an output file: -o FILE (- for standard output)");
+    // A picture is no text for a terminal: standard output takes it only when asked by name.
+    if ((action != Action::kExport || picture) && !command_.output) {
+      return fail((picture ? "--export png" : option) +
+                  " needs an output file: -o FILE (- for standard output)");
     }
   }
 
@@ -201,6 +224,7 @@ class Parser {
   std::vector<std::string> files_;
   std::optional<UsageError> error_;
   bool finished_ = false;
+  bool font_width_given_ = false;
 };
 
 }  // namespace
@@ -222,6 +246,7 @@ std::string unused_words_note(const CommandLine& command) {
 std::string help_text() {
   return "Usage: vistrel [--utf8] [FILE]\n"
          "       vistrel --export FORMAT SCREEN [-o OUT]\n"
+         "       vistrel --export png [--font-width 8|9] SCREEN -o OUT\n"
          "       vistrel [--utf8] --import TEXT -o SCREEN\n"
          "       vistrel [--utf8] --program N SCREEN -o OUT\n"
          "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437\n"
@@ -229,7 +254,9 @@ std::string help_text() {
          "--export, --import and --program work on files without a terminal, for scripts\n"
          "and builds.\n"
          "\n"
-         "  --export FORMAT   write the page of SCREEN as utf8, ascii or html text\n"
+         "  --export FORMAT   write the page of SCREEN as utf8, ascii, ansi (coloured for a\n"
+         "                    terminal) or html text, or as a png picture\n"
+         "  --font-width N    the picture's cells 8 (640 x 384) or 9 (720 x 384) pixels wide\n"
          "  --import TEXT     make a screen file from a UTF-8 text of up to 24 x 80\n"
          "  --program N       write the Programmer's Interface output of preset N (1-10)\n"
          "  -o, --output OUT  write to OUT, replaced whole; - is standard output\n"

@@ -15,7 +15,7 @@ enum class Action {
   kEdit,     // the editor on the terminal, with an optional file to load
   kHelp,     // -h, --help
   kVersion,  // -V, --version
-  kExport,   // --export FORMAT SCREEN
+  kExport,   // --export FORMAT SCREEN [--font-width N]
   kImport,   // --import TEXT -o SCREEN
   kProgram,  // --program N SCREEN -o OUT
 };
@@ -25,9 +25,10 @@ struct CommandLine {
   bool utf8 = false;  // --utf8: new screen files and the Programmer's Interface output in UTF-8
   std::string file;   // the file to edit (empty for none), or the input of the other actions
   files::ExportFormat export_format = files::ExportFormat::kUtf8;
-  int preset = 0;                     // 1 to 10 for --program
-  std::optional<std::string> output;  // -o; "-" is standard output
-  std::vector<std::string> unused;    // the editor's file names after the first, not used
+  int font_width = files::kNarrowCellWidth;  // --font-width: the pixels of a picture's cell
+  int preset = 0;                            // 1 to 10 for --program
+  std::optional<std::string> output;         // -o; "-" is standard output
+  std::vector<std::string> unused;           // the editor's file names after the first, not used
 };
 
 // Why the arguments cannot be run, in one line without the program's name.

@@ -106,7 +106,10 @@ FileCommandResult export_screen(const CommandLine& command, os::Services& servic
   const std::string title = command.file == "-"
                                 ? "standard input"
                                 : std::filesystem::path(command.file).filename().string();
-  return put_output(command, services, files::export_page(grid, command.export_format, title));
+  files::ExportedPage page =
+      files::export_page(grid, command.export_format, title, command.font_width);
+  if (!page.error.empty()) return failure(page.error);
+  return put_output(command, services, std::move(page.bytes));
 }
 
 FileCommandResult import_text(const CommandLine& command, os::Services& services) {
