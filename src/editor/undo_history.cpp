@@ -8,7 +8,10 @@
 namespace editor {
 namespace {
 
-constexpr int kCellCount = Grid::kBytes;  // the bytes of the grid's cells
+// A step holds its values by unit: the grid's characters first (units 0 to kCells - 1), then
+// its attributes, so a change of characters alone, or of colours alone, is one stretch of
+// units, and a line of equal characters is a fill run whatever their colours.
+constexpr int kCellCount = Grid::kBytes;  // units: a character or an attribute of a grid cell
 constexpr uint16_t kNotHeld = 0xFFFF;
 constexpr int kLongestRun = 255;
 // Unchanged cells between changed ones that a run takes in rather than ending: fewer than the
@@ -24,14 +27,24 @@ constexpr uint16_t kFillFlag = 0x8000;
 using CellValues = UndoHistory::CellValues;
 using CellSpan = UndoHistory::CellSpan;
 
-int row_of(int index) {
-  return Grid::cell_of_byte(index) / kGridCols;
+// The grid keeps each cell's character and attribute side by side (byte 2 x cell + plane).
+int unit_of(int byte) {
+  return (byte & 1) * Grid::kCells + Grid::cell_of_byte(byte);
 }
-int col_of(int index) {
-  return Grid::cell_of_byte(index) % kGridCols;
+int byte_of(int unit) {
+  return (unit % Grid::kCells) * 2 + unit / Grid::kCells;
 }
-uint8_t value_at(const Grid& grid, int index) {
-  return grid.bytes()[static_cast<size_t>(index)];
+int row_of(int unit) {
+  return unit % Grid::kCells / kGridCols;
+}
+int col_of(int unit) {
+  return unit % Grid::kCells % kGridCols;
+}
+uint8_t value_at(const Grid& grid, int unit) {
+  return grid.bytes()[static_cast<size_t>(byte_of(unit))];
+}
+uint8_t byte_at(const Grid& grid, int byte) {
+  return grid.bytes()[static_cast<size_t>(byte)];
 }
 
 // The first and the last cell in which two grids differ, looking only within look. Equal
@@ -203,11 +216,15 @@ void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan chang
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   CellValues values;
   values.fill(kNotHeld);
-  for (int index = changed.first; index <= changed.last; ++index) {
-    const uint8_t old_value = value_at(recorded_, index);
-    if (value_at(page, index) != old_value) values[static_cast<size_t>(index)] = old_value;
+  CellSpan held;
+  for (int byte = changed.first; byte <= changed.last; ++byte) {
+    const uint8_t old_value = byte_at(recorded_, byte);
+    if (byte_at(page, byte) == old_value) continue;
+    const int unit = unit_of(byte);
+    values[static_cast<size_t>(unit)] = old_value;
+    hold(held, unit);
   }
-  encode(values, page, changed, scratch_, stretch_);
+  encode(values, page, held, scratch_, stretch_);
   steps_.push_back(
       Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), recorded_cursor_, cursor});
   ++done_;
@@ -224,12 +241,14 @@ void UndoHistory::extend_open_step(const Grid& page, PageCursor cursor, CellSpan
     open_unpacked_ = true;
   }
   // A cell the run already holds keeps the value it had before the run began.
-  for (int index = changed.first; index <= changed.last; ++index) {
-    const uint8_t old_value = value_at(recorded_, index);
-    uint16_t& held = open_values_[static_cast<size_t>(index)];
-    if (value_at(page, index) != old_value && held == kNotHeld) {
+  for (int byte = changed.first; byte <= changed.last; ++byte) {
+    const uint8_t old_value = byte_at(recorded_, byte);
+    if (byte_at(page, byte) == old_value) continue;
+    const int unit = unit_of(byte);
+    uint16_t& held = open_values_[static_cast<size_t>(unit)];
+    if (held == kNotHeld) {
       held = old_value;
-      hold(open_held_, index);
+      hold(open_held_, unit);
     }
   }
   step.after = cursor;
@@ -256,14 +275,19 @@ UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
     const int col = col_of(index);
     const uint8_t other_side = static_cast<uint8_t>(held);
     held = value_at(page, index);
-    page.set_byte(index, other_side);
-    // A cell whose character and attribute both changed is written once.
-    const bool listed = !applied.cells.empty() && applied.cells.back().row == row &&
-                        applied.cells.back().col == col;
-    if (on_page(row, col) && !listed) {
+    page.set_byte(byte_of(index), other_side);
+    if (on_page(row, col)) {
       applied.cells.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col)});
     }
   }
+  // A cell whose character and attribute both changed is written once, in page order.
+  std::sort(applied.cells.begin(), applied.cells.end(), [](const Cell& a, const Cell& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+  });
+  applied.cells.erase(
+      std::unique(applied.cells.begin(), applied.cells.end(),
+                  [](const Cell& a, const Cell& b) { return a.row == b.row && a.col == b.col; }),
+      applied.cells.end());
   // The values now held are those of the other side, which may pack differently.
   encode(values, page, held_cells, scratch_, stretch_);
   step.runs.assign(scratch_.begin(), scratch_.end());
