@@ -57,8 +57,8 @@ SauceSplit split_sauce(std::string_view bytes);
 // Today's local date as CCYYMMDD.
 std::string today_date();
 
-// A record title from a file name: its last part without the extension, with bytes that are
-// control characters as '?'.
+// A record title from a file name: the name after its last slash, without the extension, with bytes
+// that are control characters as '?'.
 std::string sauce_title(std::string_view name);
 
 }  // namespace files

@@ -95,7 +95,7 @@ void save_screen(editor::App& app) {
     }
     app.state.files.known_formats[path] = format;
     if (!saved.not_kept.empty()) {
-      // The file lacks part of the page: it is said so, and the program never ends on it.
+      // The file does not hold the whole page: it is said so, and the program never ends on it.
       show_file_message(app, saved.not_kept);
       ed.exit_after_save = false;
       return_to_editor(app, false);
