@@ -1,7 +1,8 @@
-// Fuzzes the loaders of files the program reads: screen files in either format, imported texts
-// and preset records. Any bytes load without a crash and never touch the grid's border; what was
-// loaded saves and loads back unchanged; and the real read path, with the line cap a load uses,
-// gives the page the whole file gives, however the file is cut into reads.
+// Fuzzes the loaders of files the program reads: screen files in either format, colour files
+// (ANSI art, binary text), imported texts and preset records. Any bytes load without a crash and
+// never touch the grid's border; what was loaded saves and loads back unchanged; and the real read
+// path, with the line cap a load uses, gives the page the whole file gives, however the file is cut
+// into reads.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <variant>
 
+#include "files/colour_file.h"
 #include "files/screen_export.h"
 #include "files/screen_format.h"
 #include "files/screen_import.h"
@@ -80,9 +82,37 @@ void fuzz_import(std::string_view bytes) {
   const auto* grid = std::get_if<editor::Grid>(&imported);
   if (grid == nullptr) return;
   check_border(*grid);
-  const auto again =
-      files::import_text(files::export_page(*grid, files::ExportFormat::kUtf8, "").bytes);
-  check(std::get<editor::Grid>(again) == *grid);
+  // The characters come back through a UTF-8 export, the colours too through binary text.
+  const auto again = files::import_text(files::export_page(*grid, files::ExportFormat::kUtf8, "").bytes);
+  for (int r = 1; r <= editor::kPageRows; ++r) {
+    check(std::get<editor::Grid>(again).row_text(r) == grid->row_text(r));
+  }
+  editor::Grid back;
+  files::read_colour_file(
+      files::write_colour_file(*grid, files::ColourFileKind::kBin, "", "").bytes,
+      files::ColourFileKind::kBin, back);
+  check(back == *grid);
+}
+
+// Any bytes load as either colour file without touching the border, and the page saved in the
+// same kind loads back as it was (in ANSI art with the control bytes' glyphs as blanks).
+void fuzz_colour_files(std::string_view bytes) {
+  for (files::ColourFileKind kind : {files::ColourFileKind::kAnsi, files::ColourFileKind::kBin}) {
+    editor::Grid page;
+    files::read_colour_file(bytes, kind, page);
+    check_border(page);
+    const files::ColourFileText file = files::write_colour_file(page, kind, "fuzz", "20240101");
+    editor::Grid back;
+    check(files::read_colour_file(file.bytes, kind, back) == files::ArtCuts{});
+    if (kind == files::ColourFileKind::kAnsi) {
+      for (int r = 1; r <= editor::kPageRows; ++r) {
+        for (int c = 1; c <= editor::kPageCols; ++c) {
+          if (files::ansi_control_byte(page.at(r, c))) page.put(r, c, {' ', page.attr(r, c)});
+        }
+      }
+    }
+    check(back == page);
+  }
 }
 
 // The file's bytes through the line cap in pieces of the given size.
@@ -130,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   fuzz_screen(bytes);
   fuzz_import(bytes);
+  fuzz_colour_files(bytes);
   fuzz_preset(bytes);
   // The first byte also chooses how the file is cut into pieces for the line cap.
   fuzz_read_path(bytes, size == 0 ? 1 : 1 + data[0] % 97);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "files/colour_file.h"
 #include "program/program.h"
 #include "programmer_support.h"
 
@@ -189,6 +190,52 @@ TEST(FileCommands, ImportThenExportGivesTheDiagramBack) {
   import.output = "u.txt";
   ASSERT_EQ(run_file_command(import, f.services, "").status, 0);
   EXPECT_EQ(file_bytes(f.dir.path() / "u.txt"), diagram);
+}
+
+// Import into colour files: coloured text, ANSI art and binary text in, the output's name
+// choosing whether the colours are kept; a text output says on standard error that they were
+// not, and still succeeds.
+TEST(FileCommands, ImportKeepsColoursWhereTheOutputCan) {
+  Fixture f;
+  put_file(f.dir.path() / "c.txt", "a\x1b[1;33;44mb\n\x1b[0mc\n");
+  std::string long_art;
+  for (int r = 1; r <= 26; ++r) long_art += "\x1b[32mx\r\n";
+  put_file(f.dir.path() / "long.ANS", long_art);
+  auto import = [&](const std::string& in, const std::string& out) {
+    CommandLine command;
+    command.action = Action::kImport;
+    command.file = in;
+    command.output = out;
+    return run_file_command(command, f.services, "");
+  };
+  auto page_of = [&](const std::string& name, files::ColourFileKind kind) {
+    editor::Grid grid;
+    files::read_colour_file(file_bytes(f.dir.path() / name), kind, grid);
+    return grid;
+  };
+  const auto ans = import("c.txt", "c.ans");
+  ASSERT_EQ(ans.status, 0) << ans.errors;
+  EXPECT_EQ(ans.errors, "");
+  const editor::Grid page = page_of("c.ans", files::ColourFileKind::kAnsi);
+  EXPECT_EQ(page.cell(1, 1), (editor::PageCell{'a', 0x07}));
+  EXPECT_EQ(page.cell(1, 2), (editor::PageCell{'b', 0x1E}));
+  EXPECT_EQ(page.cell(2, 1), (editor::PageCell{'c', 0x07}));
+
+  // From ANSI art to binary text and back to a text screen file.
+  ASSERT_EQ(import("c.ans", "c.bin").status, 0);
+  EXPECT_EQ(page_of("c.bin", files::ColourFileKind::kBin), page);
+  const auto text = import("c.bin", "c.scr");
+  ASSERT_EQ(text.status, 0);
+  EXPECT_EQ(text.errors,
+            "vistrel: c.scr: colours not kept; an output named .ans or .bin keeps them\n");
+  EXPECT_EQ(file_bytes(f.dir.path() / "c.scr").substr(0, 4), "ab  ");
+
+  const auto cut = import("long.ANS", "-");
+  ASSERT_EQ(cut.status, 0);
+  EXPECT_EQ(
+      cut.errors,
+      "vistrel: long.ANS: cut to 24 rows\n"
+      "vistrel: standard output: colours not kept; an output named .ans or .bin keeps them\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "failing_file_system.h"
+#include "files/colour_file.h"
 #include "files/screen_format.h"
 #include "harness.h"
 
@@ -133,6 +134,29 @@ TEST(RescueCopy, TheMessageShowsAFolderNameSafely) {
   const files::RescueOutcome outcome{true, "/home/a\x1B]0;x\x07/vistrel-rescue.scr", ""};
   EXPECT_EQ(outcome.message(),
             "vistrel: the page was saved as /home/a\\x1B]0;x\\x07/vistrel-rescue.scr");
+}
+
+// A page with colours keeps them in binary text beside the text copy; a taken colour name moves
+// both on to the next free pair.
+TEST(RescueCopy, ColoursGoIntoABinaryTextFileBeside) {
+  Folders f;
+  os::PosixFileSystem real;
+  editor::Grid page;
+  page.put(3, 4, editor::PageCell{' ', 0x40});  // a coloured blank is work too
+  std::ofstream(f.working() / "vistrel-rescue-20240307-120509.bin") << "keep";
+  const files::RescueOutcome outcome = files::write_rescue_copy(real, page, f.folders(), noon());
+  ASSERT_TRUE(outcome.written) << outcome.reason;
+  const fs::path text = f.working() / "vistrel-rescue-20240307-120509-2.scr";
+  const fs::path colours = f.working() / "vistrel-rescue-20240307-120509-2.bin";
+  EXPECT_EQ(outcome.path, text.string());
+  EXPECT_EQ(outcome.colour_path, colours.string());
+  EXPECT_EQ(file_bytes(text), files::encode_screen(page));
+  editor::Grid back;
+  files::read_colour_file(file_bytes(colours), files::ColourFileKind::kBin, back);
+  EXPECT_EQ(back, page);
+  EXPECT_FALSE(fs::exists(f.working() / "vistrel-rescue-20240307-120509.scr"));
+  EXPECT_EQ(outcome.message(), "vistrel: the page was saved as " + text.string() +
+                                   ", with its colours as " + colours.string());
 }
 
 TEST(RescueCopy, ABlankPageWritesNothing) {

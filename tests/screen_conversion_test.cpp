@@ -150,7 +150,8 @@ TEST(Import, ErrorsNameTheLineAndColumn) {
   const Case cases[] = {
       {"ok\n╔β\n", {2, 2, "character U+03B2 'β' has no code page 437 byte"}},
       {"a\ab\n", {1, 2, "control character U+0007 (BEL)"}},
-      {"\x1B[2J", {1, 1, "control character U+001B (ESC)"}},
+      {"\x1B[2J", {1, 1, "escape sequence that is not a colour (ESC [ ... m)"}},
+      {"ab\x1B[31", {1, 3, "escape sequence that is not a colour (ESC [ ... m)"}},
       {"a\x7F", {1, 2, "control character U+007F (DEL)"}},
       {"\xC2\x85", {1, 1, "control character U+0085"}},
       // An invisible character that turns text around is named, never shown.

@@ -331,6 +331,65 @@ TEST(Utf8Files, WithTheUtf8OptionNewFilesAreUtf8WithLf) {
   EXPECT_EQ(file_bytes(f.file("old.scr")), saved_page({"\xC9\xCD\xBB"}));  // stays code page 437
 }
 
+// The keys that make the pen yellow on blue (0x1E), from the default pen.
+const std::string kYellowOnBluePen =
+    "<A-n><A-p><Right><Right><Right><Right><Right><Right><Right>"
+    "<Down><Enter>";
+
+// Colour files by their names: the page whole in .ans and .bin, and a text name that keeps no
+// colours says so and never ends the program on it.
+TEST(ColourFiles, SavedWholeOrSaidSo) {
+  FileSession f;
+  f.run("ab" + kYellowOnBluePen +
+        "c<F2><F2>a.ans<Enter><F2><F2>b.BIN<Enter>"
+        "<F2><F2>c.scr<Enter><F2><F3>a.ans<Enter>");
+  ASSERT_EQ(f.row22_at_pause.size(), 1u);  // only the text name says anything
+  EXPECT_NE(f.row22_at_pause[0].find("Saved; colours not kept"), std::string::npos);
+  // The text file is what a page without colours gives, byte for byte.
+  EXPECT_EQ(file_bytes(f.file("c.scr")), saved_page({"abc"}));
+  std::string line_ends;
+  for (int r = 2; r <= 24; ++r) line_ends += "\r\n";
+  EXPECT_TRUE(file_bytes(f.file("a.ans"))
+                  .starts_with("\x1b[0mab\x1b[1;33;44mc" + line_ends + "\x1b[0m\x1A"));
+  EXPECT_EQ(file_bytes(f.file("b.BIN")).substr(0, 8), std::string("a\x07"
+                                                                  "b\x07"
+                                                                  "c\x1E \x07",
+                                                                  8));
+  // Loaded back: the cells and their colours.
+  EXPECT_EQ(f.session.grid_row(1), padded("abc"));
+  EXPECT_EQ(f.session.editor().screen.attr(1, 3), 0x1E);
+  EXPECT_EQ(f.session.screen_attr(1, 3), 0x1E);
+  EXPECT_EQ(f.session.editor().screen.attr(1, 2), editor::kDefaultAttribute);
+
+  // Leaving through the exit question with a save that lost the colours stays in the editor.
+  FileSession exit;
+  exit.run(kYellowOnBluePen + "x<F10>N<Enter>x.scr<Enter>");
+  EXPECT_FALSE(exit.session.ended());
+  EXPECT_EQ(file_bytes(exit.file("x.scr")), saved_page({"x"}));
+  FileSession exit_whole;
+  exit_whole.run(kYellowOnBluePen + "x<F10>N<Enter>x.ans<Enter>");
+  EXPECT_TRUE(exit_whole.session.ended());
+
+  // The glyphs of the control bytes have no place in ANSI art: blanks, and said so.
+  FileSession symbols;
+  symbols.run("<Paste>♪</Paste><F2><F2>s.ans<Enter><F2><F2>s.bin<Enter>");
+  EXPECT_EQ(symbols.session.grid(1, 1), '\r');
+  ASSERT_EQ(symbols.row22_at_pause.size(), 1u);
+  EXPECT_NE(symbols.row22_at_pause[0].find("Saved; 1 symbol blanked"), std::string::npos);
+}
+
+TEST(ColourFiles, ALoadSaysWhatThePageCouldNotTake) {
+  FileSession f;
+  std::string rows;
+  for (int r = 1; r <= 30; ++r) rows += "\x1b[31mrow " + std::to_string(r) + "\r\n";
+  write_file(f.file("long.ans"), rows);
+  f.run("<F2><F3>long.ans<Enter>");
+  ASSERT_EQ(f.row22_at_pause.size(), 1u);
+  EXPECT_NE(f.row22_at_pause[0].find("Cut to 24 rows"), std::string::npos);
+  EXPECT_EQ(f.session.grid_row(24), padded("row 24"));
+  EXPECT_EQ(f.session.editor().screen.attr(24, 1), 0x04);
+}
+
 TEST(ExitSave, AnswersLeadIntoTheSave) {
   FileSession ends;
   ends.run("abc<F10>N<Enter>out.scr<Enter>");

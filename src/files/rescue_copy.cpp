@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "console/printable_text.h"
+#include "files/colour_file.h"
 #include "files/screen_format.h"
 #include "os/file_io.h"
 #include "os/user_folders.h"
@@ -16,10 +17,17 @@
 namespace files {
 namespace {
 
+// The copy's two files: the text, and the colours when the page has any.
+struct RescueBytes {
+  std::string text;
+  std::string colours;
+};
+
+// Blanks in the default attribute only: a page of coloured blanks is work too.
 bool blank(const editor::Grid& page) {
   for (int r = 1; r <= editor::kPageRows; ++r) {
     for (int c = 1; c <= editor::kPageCols; ++c) {
-      if (page.at(r, c) != editor::kBlank) return false;
+      if (page.cell(r, c) != editor::PageCell{}) return false;
     }
   }
   return true;
@@ -37,29 +45,50 @@ bool make_folders(os::FileSystem& fs, const std::string& path, int& error) {
   }
 }
 
-// Writes bytes as a new file in folder; true with path set, or false with error set.
-bool write_new_file(os::FileSystem& fs, const std::string& folder, const std::tm& local,
-                    std::string_view bytes, std::string& path, int& error) {
+// Writes bytes as a new file at path, never over a file or through a link; true, or false with
+// error set and nothing left behind.
+bool write_file_once(os::FileSystem& fs, const std::string& path, std::string_view bytes,
+                     int& error) {
+  const int fd =
+      fs.create(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
+  bool ok = os::write_all_at(fs, fd, bytes, 0, error);
+  if (ok && (fs.change_mode(fd, 0600) != 0 || fs.sync(fd) != 0)) {
+    error = errno;
+    ok = false;
+  }
+  if (fs.close(fd) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
+  if (!ok) fs.unlink(path.c_str());
+  return ok;
+}
+
+// The name beside a rescue copy that holds its colours: ".bin" for ".scr".
+std::string colour_copy_path(const std::string& path) {
+  return path.substr(0, path.size() - 4) + ".bin";
+}
+
+// Writes the copy as a new file in folder, and the colour copy beside it when there is one;
+// true with the paths set, or false with error set and neither file left.
+bool write_new_files(os::FileSystem& fs, const std::string& folder, const std::tm& local,
+                     const RescueBytes& bytes, RescueOutcome& outcome, int& error) {
   for (int attempt = 1; attempt <= 100; ++attempt) {
-    path = folder + "/" + rescue_name(local, attempt);
-    const int fd =
-        fs.create(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      error = errno;
+    outcome.path = folder + "/" + rescue_name(local, attempt);
+    if (!write_file_once(fs, outcome.path, bytes.text, error)) {
       if (error == EEXIST) continue;  // never over a file or a link that is there
       return false;
     }
-    bool ok = os::write_all_at(fs, fd, bytes, 0, error);
-    if (ok && (fs.change_mode(fd, 0600) != 0 || fs.sync(fd) != 0)) {
-      error = errno;
-      ok = false;
-    }
-    if (fs.close(fd) != 0 && ok) {
-      error = errno;
-      ok = false;
-    }
-    if (!ok) fs.unlink(path.c_str());
-    return ok;
+    if (bytes.colours.empty()) return true;
+    outcome.colour_path = colour_copy_path(outcome.path);
+    if (write_file_once(fs, outcome.colour_path, bytes.colours, error)) return true;
+    fs.unlink(outcome.path.c_str());
+    outcome.colour_path.clear();
+    if (error != EEXIST) return false;
   }
   return false;
 }
@@ -68,6 +97,10 @@ bool write_new_file(os::FileSystem& fs, const std::string& folder, const std::tm
 
 std::string RescueOutcome::message() const {
   // The folder's name may hold anything a name can: it is printed so the terminal shows it.
+  if (written && !colour_path.empty()) {
+    return "vistrel: the page was saved as " + console::printable_text(path) +
+           ", with its colours as " + console::printable_text(colour_path);
+  }
   if (written) return "vistrel: the page was saved as " + console::printable_text(path);
   if (!reason.empty()) return "vistrel: the page could not be saved: " + reason;
   return {};
@@ -96,22 +129,28 @@ RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
                                 const RescueFolders& folders, const std::tm& local) {
   RescueOutcome outcome;
   if (blank(page)) return outcome;
-  const std::string bytes = encode_screen(page);
+  RescueBytes bytes{encode_screen(page), {}};
+  if (page.has_colour()) {
+    char date[16];
+    std::strftime(date, sizeof date, "%Y%m%d", &local);
+    bytes.colours = write_colour_file(page, ColourFileKind::kBin, "vistrel-rescue", date).bytes;
+  }
   int error = ENOENT;  // no folder to try
   if (!folders.working.empty()) {
     if (fs.access(folders.working.c_str(), W_OK | X_OK) != 0) {
       error = errno;
-    } else if (write_new_file(fs, folders.working, local, bytes, outcome.path, error)) {
+    } else if (write_new_files(fs, folders.working, local, bytes, outcome, error)) {
       outcome.written = true;
       return outcome;
     }
   }
   if (!folders.state.empty() && make_folders(fs, folders.state, error) &&
-      write_new_file(fs, folders.state, local, bytes, outcome.path, error)) {
+      write_new_files(fs, folders.state, local, bytes, outcome, error)) {
     outcome.written = true;
     return outcome;
   }
   outcome.path.clear();
+  outcome.colour_path.clear();
   outcome.reason = os::short_reason(error);
   return outcome;
 }

@@ -12,8 +12,9 @@ namespace files {
 
 struct RescueOutcome {
   bool written = false;
-  std::string path;    // where the copy went
-  std::string reason;  // why no copy could be written; empty when there was nothing to save
+  std::string path;           // where the copy went
+  std::string reason;         // why no copy could be written; empty when there was nothing to save
+  std::string colour_path{};  // where its colours went, for a page that has any
 
   // The line for standard error: where the copy went or why there is none; empty for none.
   std::string message() const;
@@ -35,9 +36,11 @@ std::string rescue_name(const std::tm& local, int attempt);
 
 // Writes the page as a screen file named by the local time into the working directory when
 // this user may write there, else (or when that write fails) into the state folder, made with
-// mode 0700 when needed. The file is made new with mode 0600, never over a file or through a
-// symbolic link that is there (O_EXCL, O_NOFOLLOW), written, and flushed. A page that is all
-// blanks writes nothing.
+// mode 0700 when needed. A page with colours also goes, colours and all, into the binary text
+// file of the same name with ".bin" beside it; the two are written or neither is. Each file is
+// made new with mode 0600, never over a file or through a symbolic link that is there (O_EXCL,
+// O_NOFOLLOW), written, and flushed. A page that is all blanks in the default attribute writes
+// nothing.
 RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
                                 const RescueFolders& folders, const std::tm& local);
 

@@ -7,6 +7,8 @@
 #include "editor/app.h"
 #include "editor/modes.h"
 #include "editor/restart.h"
+#include "files/colour_file.h"
+#include "files/sauce_record.h"
 #include "files/screen_format.h"
 #include "files/utf8_screen.h"
 #include "window/file_message.h"
@@ -41,6 +43,27 @@ ScreenFileFormat format_for(const FilesState& fs, const std::string& path) {
   return known == fs.known_formats.end() ? fs.new_file_format : known->second;
 }
 
+// The page's bytes for the name, and what the message line says of what the file could not keep.
+struct SavedPage {
+  std::string bytes;
+  std::string not_kept;
+};
+
+SavedPage page_file(const editor::Grid& page, std::string_view typed_name, const std::string& path,
+                    const ScreenFileFormat& format) {
+  const ColourFileKind kind = colour_file_kind(path);
+  if (kind == ColourFileKind::kNone) {
+    return {write_screen_file(page, format), page.has_colour() ? "Saved; colours not kept" : ""};
+  }
+  ColourFileText file = write_colour_file(page, kind, typed_name, today_date());
+  std::string not_kept;
+  if (file.symbols_blanked > 0) {
+    not_kept = "Saved; " + std::to_string(file.symbols_blanked) +
+               (file.symbols_blanked == 1 ? " symbol blanked" : " symbols blanked");
+  }
+  return {std::move(file.bytes), std::move(not_kept)};
+}
+
 }  // namespace
 
 void save_screen(editor::App& app) {
@@ -61,8 +84,8 @@ void save_screen(editor::App& app) {
     // The name was typed in code page 437; the file system knows names in UTF-8.
     const std::string path = console::cp437_to_utf8(name);
     const ScreenFileFormat format = format_for(app.state.files, path);
-    const os::FileResult result =
-        app.services().save_file(path, write_screen_file(ed.screen, format));
+    const SavedPage saved = page_file(ed.screen, name, path, format);
+    const os::FileResult result = app.services().save_file(path, saved.bytes);
     if (!result.ok) {
       // A failed save never ends the program: the page would be lost.
       show_file_message(app, "Can't save: " + result.reason);
@@ -71,6 +94,13 @@ void save_screen(editor::App& app) {
       return;
     }
     app.state.files.known_formats[path] = format;
+    if (!saved.not_kept.empty()) {
+      // The file does not hold the whole page: it is said so, and the program never ends on it.
+      show_file_message(app, saved.not_kept);
+      ed.exit_after_save = false;
+      return_to_editor(app, false);
+      return;
+    }
     if (ed.exit_after_save) {
       display.clear();
       throw editor::ProgramEnd{};
@@ -118,14 +148,21 @@ void load_screen(editor::App& app) {
     }
     // Something stands under the name: a file that cannot be read is said so, not shown as an
     // empty page.
+    const ColourFileKind kind = colour_file_kind(path);
     std::string bytes;
-    const os::FileResult result = app.services().read_file(path, bytes, kScreenFileReadLimits);
+    const os::FileResult result = app.services().read_file(
+        path, bytes, kind == ColourFileKind::kNone ? kScreenFileReadLimits : kColourFileReadLimits);
     if (!result.ok) {
       show_file_message(app, "Can't read: " + result.reason);
       return_to_editor(app, true);
       return;
     }
-    fs.known_formats[path] = read_screen_file(bytes, ed.screen, fs.new_file_format);
+    if (kind == ColourFileKind::kNone) {
+      fs.known_formats[path] = read_screen_file(bytes, ed.screen, fs.new_file_format);
+    } else {
+      const std::string cuts = cuts_message(read_colour_file(bytes, kind, ed.screen));
+      if (!cuts.empty()) show_file_message(app, cuts);
+    }
     return_to_editor(app, true);
     return;
   }

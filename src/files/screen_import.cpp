@@ -8,6 +8,7 @@
 #include "console/cp437.h"
 #include "console/printable_text.h"
 #include "console/utf8.h"
+#include "files/sgr_state.h"
 #include "os/line_ends.h"
 #include "os/text_format.h"
 
@@ -46,10 +47,27 @@ std::string no_byte_reason(char32_t c, std::string_view bytes) {
   return name + " has no code page 437 byte";
 }
 
-// One line (without its line end) into page row `row`, or the first fault in it.
-std::optional<ImportError> import_line(std::string_view line, int number, editor::Grid& grid) {
+// The length of the SGR sequence (ESC [ digits and semicolons m) at the start of text, 0 for none.
+size_t sgr_length(std::string_view text) {
+  if (!text.starts_with("\x1b[")) return 0;
+  const size_t end = text.find_first_not_of("0123456789;", 2);
+  return end != std::string_view::npos && text[end] == 'm' ? end + 1 : 0;
+}
+
+// One line (without its line end) into page row `row` in the rendition sgr leaves, or the first
+// fault in it.
+std::optional<ImportError> import_line(std::string_view line, int number, SgrState& sgr,
+                                       editor::Grid& grid) {
   int column = 0;  // the page column of the last character placed
   while (!line.empty()) {
+    if (const size_t length = sgr_length(line)) {
+      sgr.apply(line.substr(2, length - 3));
+      line.remove_prefix(length);
+      continue;
+    }
+    if (line[0] == '\x1b') {
+      return ImportError{number, column + 1, "escape sequence that is not a colour (ESC [ ... m)"};
+    }
     const console::Utf8Char u = console::decode_utf8(line);
     if (u.kind != console::Utf8Char::Kind::kChar) {
       return ImportError{number, column + 1, "not UTF-8"};
@@ -69,7 +87,7 @@ std::optional<ImportError> import_line(std::string_view line, int number, editor
     }
     const std::optional<uint8_t> byte = is_control(u.c) ? std::nullopt : console::cp437_byte(u.c);
     if (!byte) return ImportError{number, column, no_byte_reason(u.c, bytes)};
-    grid.set(number, column, *byte);
+    grid.put(number, column, editor::PageCell{*byte, sgr.attribute()});
   }
   return std::nullopt;
 }
@@ -81,8 +99,9 @@ std::variant<editor::Grid, ImportError> import_text(std::string_view text) {
   if (text.starts_with(os::kUtf8ByteOrderMark)) {
     text.remove_prefix(os::kUtf8ByteOrderMark.size());
   }
+  SgrState sgr;  // a colour goes on from line to line until changed
   for (int number = 1; !text.empty(); ++number) {
-    if (std::optional<ImportError> error = import_line(os::take_line(text), number, grid)) {
+    if (std::optional<ImportError> error = import_line(os::take_line(text), number, sgr, grid)) {
       return *error;
     }
   }

@@ -25,13 +25,16 @@ struct ImportError {
 };
 
 // The page a UTF-8 text gives: line n in page row n, character by character from column 1, the
-// rest blank. A byte order mark at the start is skipped; lines end as a load splits them (CR LF,
-// LF or a lone CR), and a tab moves on to the next multiple of 8 columns. The first of these is
-// an error: bytes that are no UTF-8, any other control character (named so: bytes 1 to 31 of a
-// screen file are the PC symbols, which the text spells as such), a character with no code page
-// 437 byte, a character past column 80, or a line past the 24th that holds anything. Blanks past
-// column 80 and blank lines past the 24th would lose nothing and are dropped. An error's reason
-// shows a character only when it prints as itself (see console::shows_as_itself).
+// rest blank. SGR sequences (ESC [ digits and semicolons m) give the characters after them their
+// attribute, as files::SgrState reads the codes, from line to line until changed; without any,
+// every cell has the default attribute. A byte order mark at the start is skipped; lines end as a
+// load splits them (CR LF, LF or a lone CR), and a tab moves on to the next multiple of 8 columns.
+// The first of these is an error: bytes that are no UTF-8, any other escape sequence, any other
+// control character (named so: bytes 1 to 31 of a screen file are the PC symbols, which the text
+// spells as such), a character with no code page 437 byte, a character past column 80, or a line
+// past the 24th that holds anything. Blanks past column 80 and blank lines past the 24th would lose
+// nothing and are dropped. An error's reason shows a character only when it prints as itself (see
+// console::shows_as_itself).
 std::variant<editor::Grid, ImportError> import_text(std::string_view utf8);
 
 }  // namespace files

@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <variant>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/printable_text.h"
+#include "files/colour_file.h"
+#include "files/sauce_record.h"
 #include "files/screen_export.h"
 #include "files/screen_format.h"
 #include "files/screen_import.h"
@@ -112,6 +116,53 @@ FileCommandResult export_screen(const CommandLine& command, os::Services& servic
   return put_output(command, services, std::move(page.bytes));
 }
 
+// The page an import's input gives: an ANSI art or binary text file by its name, any other
+// input as UTF-8 text. Cuts go into warnings; a text that cannot become a page is the result.
+std::optional<FileCommandResult> imported_page(const CommandLine& command, std::string_view input,
+                                               editor::Grid& page, std::string& warnings) {
+  const files::ColourFileKind kind = files::colour_file_kind(command.file);
+  if (kind != files::ColourFileKind::kNone) {
+    std::string cuts = files::cuts_message(files::read_colour_file(input, kind, page));
+    if (!cuts.empty()) {
+      cuts[0] = 'c';  // "Cut to ...", as a line of standard error has it
+      warnings += "vistrel: " + shown_name(command.file) + ": " + cuts + "\n";
+    }
+    return std::nullopt;
+  }
+  std::variant<editor::Grid, files::ImportError> text = files::import_text(input);
+  if (const auto* error = std::get_if<files::ImportError>(&text)) {
+    return failure(shown_name(command.file) + ":" + std::to_string(error->line) + ":" +
+                   std::to_string(error->column) + ": " + error->reason);
+  }
+  page = std::get<editor::Grid>(text);
+  return std::nullopt;
+}
+
+// The screen file for the output's name: ANSI art or binary text by its name, with the page's
+// colours; any other a text screen file, which keeps none, and the warnings say what was lost.
+std::string output_screen_file(const CommandLine& command, const editor::Grid& page,
+                               std::string& warnings) {
+  const std::string name = command.output.value_or("-");
+  const std::string shown =
+      names_standard_output(name) ? "standard output" : console::printable_text(name);
+  const files::ColourFileKind kind = files::colour_file_kind(name);
+  if (kind == files::ColourFileKind::kNone) {
+    if (page.has_colour()) {
+      warnings +=
+          "vistrel: " + shown + ": colours not kept; an output named .ans or .bin keeps them\n";
+    }
+    return files::write_screen_file(page, new_file_format(command));
+  }
+  files::ColourFileText file =
+      files::write_colour_file(page, kind, console::utf8_to_cp437(name), files::today_date());
+  if (file.symbols_blanked > 0) {
+    warnings += "vistrel: " + shown + ": " + std::to_string(file.symbols_blanked) +
+                " cells of the symbols that are controls in ANSI art (tab, line feed, carriage "
+                "return, end of file, escape) written as blanks; a .bin output keeps them\n";
+  }
+  return std::move(file.bytes);
+}
+
 FileCommandResult import_text(const CommandLine& command, os::Services& services) {
   std::string text;
   // One byte past the limit tells a text that is too long from one that just fits.
@@ -124,14 +175,15 @@ FileCommandResult import_text(const CommandLine& command, os::Services& services
                    std::to_string(files::kImportTextLimit) +
                    " bytes, far more than the text of a 24 x 80 page");
   }
-  const std::variant<editor::Grid, files::ImportError> page = files::import_text(text);
-  if (const auto* error = std::get_if<files::ImportError>(&page)) {
-    return failure(shown_name(command.file) + ":" + std::to_string(error->line) + ":" +
-                   std::to_string(error->column) + ": " + error->reason);
+  editor::Grid page;
+  std::string warnings;
+  if (std::optional<FileCommandResult> error = imported_page(command, text, page, warnings)) {
+    return *error;
   }
-  return put_output(
-      command, services,
-      files::write_screen_file(std::get<editor::Grid>(page), new_file_format(command)));
+  FileCommandResult done =
+      put_output(command, services, output_screen_file(command, page, warnings));
+  if (done.status == kExitDone) done.errors += warnings;
+  return done;
 }
 
 // "'a', then 'b'": the places a search looked at, in order.
