@@ -230,6 +230,14 @@ TEST(FileCommands, ImportKeepsColoursWhereTheOutputCan) {
             "vistrel: c.scr: colours not kept; an output named .ans or .bin keeps them\n");
   EXPECT_EQ(file_bytes(f.dir.path() / "c.scr").substr(0, 4), "ab  ");
 
+  // An export reads a colour file with its colours.
+  CommandLine coloured;
+  coloured.action = Action::kExport;
+  coloured.export_format = files::ExportFormat::kAnsi;
+  coloured.file = "c.bin";
+  EXPECT_EQ(run_file_command(coloured, f.services, "").standard_output,
+            "a\x1b[0;93;44mb\x1b[0m\nc\n");
+
   const auto cut = import("long.ANS", "-");
   ASSERT_EQ(cut.status, 0);
   EXPECT_EQ(

@@ -63,17 +63,26 @@ os::FileResult read_input(os::Services& services, const std::string& name, std::
   return services.read_file(name, bytes, limits);
 }
 
-// The page a screen file holds, read as the editor's load reads it.
+// The page a screen file holds, read as the editor's load reads it: an ANSI art or binary text
+// file by its name with its colours, any other as a text screen file.
 bool load_page(os::Services& services, const std::string& name,
                const files::ScreenFileFormat& new_file_format, editor::Grid& grid,
                FileCommandResult& error) {
   std::string bytes;
-  const os::FileResult result = read_input(services, name, bytes, files::kScreenFileReadLimits);
+  const files::ColourFileKind kind = files::colour_file_kind(name);
+  const os::FileResult result =
+      read_input(services, name, bytes,
+                 kind == files::ColourFileKind::kNone ? files::kScreenFileReadLimits
+                                                      : files::kColourFileReadLimits);
   if (!result.ok) {
     error = cannot_read(name, result);
     return false;
   }
-  files::read_screen_file(bytes, grid, new_file_format);
+  if (kind == files::ColourFileKind::kNone) {
+    files::read_screen_file(bytes, grid, new_file_format);
+  } else {
+    files::read_colour_file(bytes, kind, grid);
+  }
   return true;
 }
 
