@@ -7,8 +7,10 @@ Runs Vistrel in the same 80 x 25 pseudo-terminal as bench/driver.py (TERM=xterm-
 key at a time, each key's output let settle) and counts the bytes written per key:
 
   typing, one pen     100 characters typed in the pen yellow on blue (0x1E) after one warm-up
-                      character; the cells before each hold the same attribute, so the least
-                      a renderer can send is the character itself: 1 byte a key.
+                      character, against the same 100 typed in the default pen in another
+                      copy: the cells before each hold the same attribute, so each key may
+                      cost no more than it does without colour (the character, and at the
+                      end of a row the move to the next).
   typing, pen changes 50 times: Alt+N or the palette changes the pen, then one character; the
                       least is the character and one SGR sequence (at most 12 bytes allowed).
   F7, alternating     F7 on a page whose cells alternate between bright yellow on blue (0x1E)
@@ -46,11 +48,17 @@ def main():
     binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/vistrel")
     results = []
     p = Program(binary)
+    p.key(b"a")
+    plain = [len(p.key(b"b")[0]) for _ in range(100)]
+    p.end()
+    p = Program(binary)
     for k in PEN_KEYS:
         p.key(k)
     p.key(b"a")
     one_pen = [len(p.key(b"b")[0]) for _ in range(100)]
-    results.append(("typing, one pen", one_pen, "at most 1 byte a key", max(one_pen) <= 1))
+    results.append(("typing, default pen", plain, "", True))
+    results.append(("typing, one pen", one_pen, "each key no more than without colour",
+                    all(c <= d for c, d in zip(one_pen, plain))))
     changes = []
     for i in range(50):
         for k in [ALT_N] if i % 2 else PEN_KEYS:
@@ -77,8 +85,9 @@ def main():
 
     print(f"{'scenario':28} {'keys':>5} {'bytes/key':>10} {'max':>6}  target")
     for name, sizes, target, ok in results:
+        verdict = f"{target}: {'ok' if ok else 'MISSED'}" if target else ""
         print(f"{name:28} {len(sizes):>5} {sum(sizes) / len(sizes):>10.1f} {max(sizes):>6}  "
-              f"{target}: {'ok' if ok else 'MISSED'}")
+              f"{verdict}")
     print(f"F7 against the minimum: {max(f7) / minimum * 100:.1f}%")
 
 
