@@ -123,9 +123,10 @@ TEST(CommandLineRun, HelpListsEveryOptionOnStandardOutput) {
   const Outcome help = run(dir.path(), {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* option :
-       {"\n  --export FORMAT ", "\n  --import TEXT ", "\n  --program N ", "\n  -o, --output OUT ",
-        "\n  --utf8 ", "\n  -h, --help ", "\n  -V, --version ", "\n  -- "}) {
+  for (const char* option : {"\n  --export FORMAT ", "\n  --export LANG ", "\n  --name NAME ",
+                             "\n  --trim ", "\n  --bytes cp437 ", "\n  --colour ",
+                             "\n  --import TEXT ", "\n  --program N ", "\n  -o, --output OUT ",
+                             "\n  --utf8 ", "\n  -h, --help ", "\n  -V, --version ", "\n  -- "}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = run(dir.path(), {"--version"});
