@@ -123,9 +123,10 @@ TEST(CommandLineRun, HelpListsEveryOptionOnStandardOutput) {
   const Outcome help = run(dir.path(), {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* option :
-       {"\n  --export FORMAT ", "\n  --import TEXT ", "\n  --program N ", "\n  -o, --output OUT ",
-        "\n  --utf8 ", "\n  -h, --help ", "\n  -V, --version ", "\n  -- "}) {
+  for (const char* option : {"\n  --export FORMAT ", "\n  --export LANG ", "\n  --name NAME ",
+                             "\n  --trim ", "\n  --bytes cp437 ", "\n  --colour ",
+                             "\n  --import TEXT ", "\n  --program N ", "\n  -o, --output OUT ",
+                             "\n  --utf8 ", "\n  -h, --help ", "\n  -V, --version ", "\n  -- "}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const Outcome version = run(dir.path(), {"--version"});
@@ -203,6 +204,27 @@ TEST(CommandLineRun, ImportThenEachExportFormat) {
   const std::string page = file_bytes(dir.path() / "d.html");
   EXPECT_NE(page.find("<title>d.scr</title>"), std::string::npos) << page;
   EXPECT_NE(page.find("<pre>\n╔═╗ ☺\n║x║ ▓\n╚═╝\n</pre>"), std::string::npos) << page;
+}
+
+TEST(CommandLineRun, SourceExportNamesItsConstantAfterTheOutputOrTheScreen) {
+  TempDir dir;
+  put_file(dir.path() / "main-menu.scr", "\xC9\xCD\xBB\r\n");
+  const Outcome out = run(dir.path(), {"--export", "python", "--trim", "main-menu.scr"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, "MAIN_MENU = [\n    \"╔═╗\",\n]\n");
+  const Outcome file =
+      run(dir.path(), {"--export", "java", "main-menu.scr", "--trim", "-o", "Screens.java"});
+  EXPECT_EQ(file.status, 0) << file.err;
+  EXPECT_EQ(file_bytes(dir.path() / "Screens.java").substr(0, 26), "public final class Screens");
+  const Outcome named =
+      run(dir.path(), {"--export=rust", "--name", "menu", "--bytes=cp437", "--trim", "-"});
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.out, "pub const MENU: [&[u8]; 0] = [\n];\n");  // standard input was empty
+  put_file(dir.path() / "keep.h", "old");
+  const Outcome missing = run(dir.path(), {"--export", "c", "gone.scr", "-o", "keep.h"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "vistrel: cannot read 'gone.scr': No such file or directory\n");
+  EXPECT_EQ(file_bytes(dir.path() / "keep.h"), "old");
 }
 
 // The width and height a PNG's header gives, or 0 x 0 for bytes that are no PNG.

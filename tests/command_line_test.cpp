@@ -156,6 +156,22 @@ TEST(CommandLine, PictureExportsAndTheirCellWidth) {
   }
 }
 
+TEST(CommandLine, SourceExportOptions) {
+  const CommandLine plain = parsed({"--export", "go", "a.scr"});
+  ASSERT_TRUE(plain.source.has_value());
+  EXPECT_EQ(plain.source->language, files::SourceLanguage::kGo);
+  EXPECT_FALSE(plain.source->trim || plain.source->colour || plain.name_given);
+  EXPECT_EQ(plain.source->characters, files::SourceCharacters::kUtf8);
+  const CommandLine all = parsed(
+      {"--trim", "--name=Main Menu", "--export=rust", "--bytes", "cp437", "a.scr", "--colour"});
+  ASSERT_TRUE(all.source.has_value());
+  EXPECT_EQ(all.source->language, files::SourceLanguage::kRust);
+  EXPECT_TRUE(all.source->trim && all.source->colour && all.name_given);
+  EXPECT_EQ(all.source->name, "Main Menu");
+  EXPECT_EQ(all.source->characters, files::SourceCharacters::kCp437);
+  EXPECT_FALSE(parsed({"--export", "utf8", "a.scr"}).source.has_value());
+}
+
 TEST(CommandLine, UsageErrors) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
@@ -169,12 +185,17 @@ TEST(CommandLine, UsageErrors) {
       {{"--bo\x1B]0;x\x07"}, "unknown option '--bo\\x1B]0;x\\x07'"},
       {{"-\x1B"}, "unknown option '-\\x1B'"},
       {{"--export", "\xE2\x80\xAEpdf", "a"},
-       "unknown export format '\\u202Epdf' (utf8, ascii, ansi, html or png)"},
+       "unknown export format '\\u202Epdf' "
+       "(utf8, ascii, ansi, html, png, c, cpp, python, javascript, go, rust, java, shell, markdown "
+       "or json)"},
       {{"--import", "a", "b\x9B", "-o", "x"}, "extra operand 'b\\x9B'"},
       {{""}, "a file name is empty"},
       {{"a", "-o", "b"}, "option '-o' goes with --export, --import or --program"},
       {{"--export"}, "option '--export' needs a FORMAT"},
-      {{"--export", "pdf", "a"}, "unknown export format 'pdf' (utf8, ascii, ansi, html or png)"},
+      {{"--export", "pdf", "a"},
+       "unknown export format 'pdf' "
+       "(utf8, ascii, ansi, html, png, c, cpp, python, javascript, go, rust, java, shell, markdown "
+       "or json)"},
       {{"--export", "utf8"}, "--export needs a SCREEN file"},
       {{"--export", "utf8", "a", "b"}, "extra operand 'b'"},
       {{"--import", "-o", "x"}, "--import needs a TEXT file"},
@@ -201,6 +222,22 @@ TEST(CommandLine, UsageErrors) {
       {{"--export", "ansi", "a", "--font-width", "9"},
        "option '--font-width' goes with --export png"},
       {{"--font-width", "9", "a"}, "option '--font-width' goes with --export png"},
+      // The source export's options mean nothing to the page formats, and a language takes
+      // only those it has a use for.
+      {{"--export", "utf8", "a", "--trim"},
+       "option '--trim' goes with --export of a source language"},
+      {{"--colour", "a"}, "option '--colour' goes with --export of a source language"},
+      {{"--export", "c", "a", "--bytes", "latin1"},
+       "the bytes must be cp437 or utf8, not 'latin1'"},
+      {{"--export", "c", "a", "--bytes"}, "option '--bytes' needs a character set"},
+      {{"--export", "json", "a", "--bytes=cp437"},
+       "--bytes cp437 goes with c, cpp, python, javascript, go, rust, java or shell"},
+      {{"--export", "markdown", "a", "--color"},
+       "option '--colour' does not go with --export markdown: a code block shows no colour"},
+      {{"--export", "shell", "a", "--name", "x"},
+       "option '--name' goes with c, cpp, python, javascript, go, rust or java"},
+      {{"--export", "c", "a", "--name", "x", "--name=y"}, "option '--name' is given twice"},
+      {{"--export", "c", "a", "--name="}, "the name after '--name' is empty"},
   };
   for (const auto& [args, message] : cases) {
     EXPECT_EQ(usage_error(args), message) << args[0];

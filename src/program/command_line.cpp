@@ -22,6 +22,30 @@ constexpr auto kExportFormats = std::to_array<ExportName>({
     {"png", files::ExportFormat::kPng},
 });
 
+struct LanguageName {
+  std::string_view name;
+  files::SourceLanguage language;
+};
+
+constexpr auto kSourceLanguages = std::to_array<LanguageName>({
+    {"c", files::SourceLanguage::kC},
+    {"cpp", files::SourceLanguage::kCpp},
+    {"python", files::SourceLanguage::kPython},
+    {"javascript", files::SourceLanguage::kJavascript},
+    {"go", files::SourceLanguage::kGo},
+    {"rust", files::SourceLanguage::kRust},
+    {"java", files::SourceLanguage::kJava},
+    {"shell", files::SourceLanguage::kShell},
+    {"markdown", files::SourceLanguage::kMarkdown},
+    {"json", files::SourceLanguage::kJson},
+});
+
+// Whether the language's strings are named constants, which --name names.
+bool takes_name(files::SourceLanguage language) {
+  return language != files::SourceLanguage::kShell &&
+         language != files::SourceLanguage::kMarkdown && language != files::SourceLanguage::kJson;
+}
+
 // A preset number as written: one or two digits spelling 1 to 10.
 std::optional<int> preset_number(std::string_view text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
@@ -122,10 +146,11 @@ class Parser {
     const std::string name = arg.substr(0, equals);
     std::optional<std::string> attached;
     if (equals != std::string::npos) attached = arg.substr(equals + 1);
-    const bool takes_value =
-        name == "--export" || name == "--program" || name == "--output" || name == "--font-width";
+    const bool takes_value = name == "--export" || name == "--program" || name == "--output" ||
+                             name == "--font-width" || name == "--name" || name == "--bytes";
     const bool known = takes_value || name == "--help" || name == "--version" || name == "--utf8" ||
-                       name == "--import";
+                       name == "--import" || name == "--trim" || name == "--colour" ||
+                       name == "--color";
     if (!known) return fail("unknown option '" + shown(name) + "'");
     if (attached && !takes_value) return fail("option '" + name + "' takes no value");
     if (name == "--help") {
@@ -138,6 +163,28 @@ class Parser {
       command_.utf8 = true;
     } else if (name == "--import") {
       set_action(Action::kImport);
+    } else if (name == "--trim") {
+      source_asked_ = name;
+      trim_ = true;
+    } else if (name == "--colour" || name == "--color") {
+      source_asked_ = name;
+      colour_ = true;
+    } else if (name == "--name") {
+      const std::optional<std::string> given = value(name, attached, "a NAME");
+      if (!given) return;
+      source_asked_ = name;
+      if (name_) return fail("option '--name' is given twice");
+      if (given->empty()) return fail("the name after '--name' is empty");
+      name_ = *given;
+    } else if (name == "--bytes") {
+      const std::optional<std::string> given = value(name, attached, "a character set");
+      if (!given) return;
+      source_asked_ = name;
+      if (*given == "cp437") {
+        characters_ = files::SourceCharacters::kCp437;
+      } else if (*given != "utf8") {
+        return fail("the bytes must be cp437 or utf8, not '" + shown(*given) + "'");
+      }
     } else if (name == "--output") {
       set_output(value(name, attached, "a file name"));
     } else if (name == "--export") {
@@ -150,7 +197,16 @@ class Parser {
           return;
         }
       }
-      fail("unknown export format '" + shown(*format) + "' (utf8, ascii, ansi, html or png)");
+      for (const LanguageName& l : kSourceLanguages) {
+        if (l.name == *format) {
+          command_.source = files::SourceOptions{};
+          command_.source->language = l.language;
+          return;
+        }
+      }
+      fail("unknown export format '" + shown(*format) +
+           "' (utf8, ascii, ansi, html, png, c, cpp, python, javascript, go, rust, java, shell, "
+           "markdown or json)");
     } else if (name == "--font-width") {
       const std::optional<std::string> width = value(name, attached, "a width");
       if (!width) return;
@@ -191,12 +247,47 @@ class Parser {
     }
   }
 
+  // The source export's options onto the command, or false after a usage error for one the
+  // language has no use for.
+  bool apply_source_options() {
+    files::SourceOptions& source = *command_.source;
+    const files::SourceLanguage language = source.language;
+    const bool text_only =
+        language == files::SourceLanguage::kMarkdown || language == files::SourceLanguage::kJson;
+    if (characters_ == files::SourceCharacters::kCp437 && text_only) {
+      fail("--bytes cp437 goes with c, cpp, python, javascript, go, rust, java or shell");
+      return false;
+    }
+    if (colour_ && language == files::SourceLanguage::kMarkdown) {
+      fail("option '--colour' does not go with --export markdown: a code block shows no colour");
+      return false;
+    }
+    if (name_ && !takes_name(language)) {
+      fail("option '--name' goes with c, cpp, python, javascript, go, rust or java");
+      return false;
+    }
+    source.trim = trim_;
+    source.colour = colour_;
+    source.characters = characters_;
+    if (name_) {
+      source.name = *name_;
+      command_.name_given = true;
+    }
+    return true;
+  }
+
   // What the action needs once every argument is read.
   void check() {
     const Action action = command_.action;
     const bool picture =
         action == Action::kExport && command_.export_format == files::ExportFormat::kPng;
     if (font_width_given_ && !picture) return fail("option '--font-width' goes with --export png");
+    if (!source_asked_.empty()) {
+      if (!command_.source) {
+        return fail("option '" + source_asked_ + "' goes with --export of a source language");
+      }
+      if (!apply_source_options()) return;
+    }
     if (action == Action::kEdit) {
       if (command_.output) return fail("option '-o' goes with --export, --import or --program");
       // The editor loads the first name; any others are kept to be named as not used.
@@ -225,6 +316,12 @@ class Parser {
   std::optional<UsageError> error_;
   bool finished_ = false;
   bool font_width_given_ = false;
+  // The source export's options, kept until the language is known.
+  std::string source_asked_;  // the last of them given, for a message
+  std::optional<std::string> name_;
+  bool trim_ = false;
+  bool colour_ = false;
+  files::SourceCharacters characters_ = files::SourceCharacters::kUtf8;
 };
 
 }  // namespace
@@ -247,6 +344,8 @@ std::string help_text() {
   return "Usage: vistrel [--utf8] [FILE]\n"
          "       vistrel --export FORMAT SCREEN [-o OUT]\n"
          "       vistrel --export png [--font-width 8|9] SCREEN -o OUT\n"
+         "       vistrel --export LANG SCREEN [-o OUT] [--name NAME] [--trim]\n"
+         "               [--bytes cp437] [--colour]\n"
          "       vistrel [--utf8] --import TEXT -o SCREEN\n"
          "       vistrel [--utf8] --program N SCREEN -o OUT\n"
          "A full-screen editor for 80 x 24 text-mode screens drawn with code page 437\n"
@@ -257,6 +356,12 @@ std::string help_text() {
          "  --export FORMAT   write the page of SCREEN as utf8, ascii, ansi (coloured for a\n"
          "                    terminal) or html text, or as a png picture\n"
          "  --font-width N    the picture's cells 8 (640 x 384) or 9 (720 x 384) pixels wide\n"
+         "  --export LANG     write the page as source code: c, cpp, python, javascript, go,\n"
+         "                    rust, java, shell, markdown or json\n"
+         "  --name NAME       the constant's name (default: the file's), made an identifier\n"
+         "  --trim            only the rows up to the last with text, trailing blanks dropped\n"
+         "  --bytes cp437     the characters as code page 437 byte escapes, not UTF-8\n"
+         "  --colour          the page's colours as SGR sequences in the strings\n"
          "  --import TEXT     make a screen file from a UTF-8 text of up to 24 x 80, or\n"
          "                    from a .ans or .bin file; an OUT named .ans or .bin keeps\n"
          "                    the colours\n"

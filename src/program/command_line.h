@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/screen_export.h"
+#include "files/source_language.h"
 
 namespace program {
 
@@ -15,7 +16,7 @@ enum class Action {
   kEdit,     // the editor on the terminal, with an optional file to load
   kHelp,     // -h, --help
   kVersion,  // -V, --version
-  kExport,   // --export FORMAT SCREEN [--font-width N]
+  kExport,   // --export FORMAT SCREEN [--font-width N], or --export LANG SCREEN [--name ...]
   kImport,   // --import TEXT -o SCREEN
   kProgram,  // --program N SCREEN -o OUT
 };
@@ -26,9 +27,12 @@ struct CommandLine {
   std::string file;   // the file to edit (empty for none), or the input of the other actions
   files::ExportFormat export_format = files::ExportFormat::kUtf8;
   int font_width = files::kNarrowCellWidth;  // --font-width: the pixels of a picture's cell
-  int preset = 0;                            // 1 to 10 for --program
-  std::optional<std::string> output;         // -o; "-" is standard output
-  std::vector<std::string> unused;           // the editor's file names after the first, not used
+  // --export LANG: the page as source code (--name, --trim, --bytes, --colour), else nothing.
+  std::optional<files::SourceOptions> source;
+  bool name_given = false;            // --name NAME; otherwise source->name is the file's
+  int preset = 0;                     // 1 to 10 for --program
+  std::optional<std::string> output;  // -o; "-" is standard output
+  std::vector<std::string> unused;    // the editor's file names after the first, not used
 };
 
 // Why the arguments cannot be run, in one line without the program's name.

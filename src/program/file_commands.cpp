@@ -18,6 +18,7 @@
 #include "files/screen_export.h"
 #include "files/screen_format.h"
 #include "files/screen_import.h"
+#include "files/source_export.h"
 #include "files/utf8_screen.h"
 #include "os/services.h"
 #include "programmer/formatted_output.h"
@@ -112,10 +113,26 @@ files::ScreenFileFormat new_file_format(const CommandLine& command) {
   return command.utf8 ? files::kUtf8ScreenFile : files::kCp437ScreenFile;
 }
 
+// The name a source export's constant gets unless --name gives one: the output file's, which a
+// Java class must match, else the screen file's, without its extension ("screen" for standard
+// input to standard output).
+std::string default_source_name(const CommandLine& command) {
+  if (command.output && !names_standard_output(*command.output)) {
+    return std::filesystem::path(*command.output).stem().string();
+  }
+  if (command.file == "-") return "screen";
+  return std::filesystem::path(command.file).stem().string();
+}
+
 FileCommandResult export_screen(const CommandLine& command, os::Services& services) {
   editor::Grid grid;
   FileCommandResult error;
   if (!load_page(services, command.file, new_file_format(command), grid, error)) return error;
+  if (command.source) {
+    files::SourceOptions options = *command.source;
+    if (!command.name_given) options.name = default_source_name(command);
+    return put_output(command, services, files::source_code(grid, options));
+  }
   const std::string title = command.file == "-"
                                 ? "standard input"
                                 : std::filesystem::path(command.file).filename().string();
