@@ -16,6 +16,7 @@
 #include "editor/editing_keys.h"
 #include "editor/paste.h"
 #include "editor/undo.h"
+#include "files/export_window.h"
 #include "help/help_pages.h"
 #include "window/key_wait.h"
 
@@ -49,6 +50,7 @@ constexpr auto kExtendedKeys = std::to_array<LoopKey>({
     {extended_code('p', kAlt), &draw::choose_pen},
     {extended_code('g', kAlt), &draw::take_pen_from_cursor},
     {extended_code('n', kAlt), &draw::default_pen},
+    {extended_code('e', kAlt), &files::export_from_editor},
     {console::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
 });
 
