@@ -988,16 +988,19 @@ TEST(Terminal, BracketedPasteOfThreeLinesIsPlacedFromTheCursorAndUndoneAtOnce) {
   ASSERT_TRUE(started_up(p));
   VtScreen& vt = p.screen();
   EXPECT_NE(p.output().find("\x1b[?2004h"), std::string::npos);
+  // The text holds an end marker of its own and then the bytes of F10, Y and Enter, which would
+  // end the program unsaved as keys: coming with the paste, they are its text.
   p.send(
       "\x1b[C\x1b[C\x1b[200~one\r\n\x1b[Atwo\rth\xe2\x95\x90"
-      "ee\x1b[201~!");
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "  th═ee! "); })) << vt.row_text(3);
+      "ee\x1b[201~!\x1b[21~y\r");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "  th═ee![21~y "); })) << vt.row_text(3);
   // The pasted Esc [ A is text, never the Up key; its Esc, a control character, is dropped.
   EXPECT_TRUE(p.row_starts(1, "  one "));
   EXPECT_TRUE(p.row_starts(2, "  [Atwo ")) << vt.row_text(2);
-  EXPECT_EQ(vt.cursor_row(), 3);
-  EXPECT_EQ(vt.cursor_col(), 9);
-  p.send("\x1bz\x1bz");  // Alt+Z: the "!", then the whole paste
+  EXPECT_EQ(vt.cursor_row(), 4);
+  EXPECT_EQ(vt.cursor_col(), 3);
+  EXPECT_FALSE(p.wait_exit(0).has_value());
+  p.send("\x1bz");  // Alt+Z: the whole paste at once
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(3) == std::string(80, ' '); })) << vt.row_text(3);
   EXPECT_EQ(vt.row_text(1), std::string(80, ' '));
   EXPECT_EQ(vt.cursor_col(), 3);
