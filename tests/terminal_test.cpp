@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -546,6 +547,49 @@ TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
     ASSERT_NE(message, std::string::npos) << c.where;
     EXPECT_LT(p.output().rfind("\x1b[?1049l"), message) << c.where;
   }
+}
+
+// True while the process waits in its idle wait: a poll on the terminal and the signal pipe.
+bool in_idle_wait(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string first_arg;
+  std::string fds;
+  in >> number >> first_arg >> fds;
+#ifdef SYS_poll
+  if (number == SYS_poll) return fds == "0x2";
+#endif
+  return number == SYS_ppoll && fds == "0x2";
+}
+
+// A terminal that takes none of the program's output (its output stopped, a stuck link) does
+// not keep an ending signal waiting: the page is kept as a rescue copy while the output waits.
+TEST(Terminal, AnEndingSignalIsActedOnWhileTheTerminalTakesNoOutput) {
+  test_support::TempDir dir;
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  p.send("unsaved work");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "unsaved work "); }));
+  // Redraws, each a full frame, until the terminal's buffers are full and the program stays
+  // out of its idle wait: its output waits.
+  int out_of_idle = 0;
+  for (int i = 0; i < 4000 && out_of_idle < 20; ++i) {
+    if (out_of_idle == 0) p.send("\x1b[18~");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    out_of_idle = in_idle_wait(p.pid()) ? 0 : out_of_idle + 1;
+  }
+  ASSERT_EQ(out_of_idle, 20) << "the output never filled the terminal's buffers";
+  kill(p.pid(), SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (rescue_copies(dir.path()).empty() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(rescue_copies(dir.path()).size(), 1u);
+  // Once the terminal reads again, the program gives it back and ends in order.
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_FALSE(p.screen().alt_screen());
 }
 
 // Ctrl+Z from outside stops the program with the terminal given back, and the continue takes it
