@@ -1,7 +1,9 @@
 // Block mode on key scripts: the corners, the selection shown, the commands at the page edges,
 // carrying and putting down, leaving with nothing done, Clip and the block help.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -206,6 +208,28 @@ TEST(Blocks, ClipSendsTheBlockToTheClipboardAndTheBlockFile) {
   Session undone;
   undone.run("Ab<Right><A-b><A-b><F6><A-z>");
   EXPECT_EQ(undone.grid_row(1), padded(""));
+}
+
+// The block file is its owner's alone, a new one and one an older version left readable to all.
+TEST(Blocks, TheClipFileIsReadableByItsOwnerOnly) {
+  for (const bool existed : {false, true}) {
+    Session s;
+    const std::filesystem::path file = s.clip_file();
+    if (existed) {
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file) << "old";
+      ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    }
+    s.run("ab<A-b><Left><Left><A-b><F6>");
+    EXPECT_EQ(file_bytes(file), "ab \n") << existed;
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << existed;
+    ASSERT_EQ(stat(file.parent_path().c_str(), &info), 0);
+    if (!existed) {
+      EXPECT_EQ(info.st_mode & 07777, 0700u);
+    }
+  }
 }
 
 TEST(Blocks, AClipFileThatCannotBeWrittenIsSaidSo) {

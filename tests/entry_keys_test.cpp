@@ -162,7 +162,8 @@ TEST(KeyDecoder, ABeginningOfAnEntryStringWaitsOnlyWhileItMayGrow) {
   EXPECT_EQ(describe(d.feed("P")), describe({key(NamedKey::kF1)}));
   EXPECT_FALSE(d.has_partial());
   // A paste is a paste, whatever the entry's strings begin with.
-  EXPECT_EQ(describe(d.feed("\x1b[200~\x01@\r\x1b[201~")), describe({console::kPasteKey}));
+  EXPECT_TRUE(d.feed("\x1b[200~\x01@\r\x1b[201~").empty());
+  EXPECT_EQ(describe(d.flush()), describe({console::kPasteKey}));
   EXPECT_EQ(d.take_paste(), "\x01@\r");
 }
 

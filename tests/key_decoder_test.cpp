@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,6 @@ TEST(KeyDecoder, SequencesGiveTheirKeys) {
       {"unknown CSI", "\x1b[99~x", {ch('x')}},
       {"private CSI", "\x1b[?1;2cx", {ch('x')}},
       {"mouse report", "\x1b[<0;10;5Mx", {ch('x')}},
-      {"bracketed paste mark", "\x1b[200~x", {ch('x')}},
       {"unknown SS3", "\x1bOzx", {ch('x')}},
       {"cursor style reply", "\x1b[2 qx", {ch('x')}},
       {"incomplete then silence", "\x1b[1;", {}},
@@ -213,62 +213,95 @@ TEST(KeyDecoder, OverlongSequenceIsDroppedToItsEndNotHoarded) {
 
 namespace {
 
-// Keys and pasted texts of bytes fed in two pieces split at split, then silence.
+// Keys and pasted texts of bursts of bytes, each fed in two pieces split at split (or whole,
+// when it is shorter) and followed by silence.
 struct Decoded {
   std::string keys;
   std::vector<std::string> pastes;
 };
 
-Decoded decode_split(std::string_view bytes, size_t split) {
+Decoded decode_bursts(const std::vector<std::string>& bursts, size_t split) {
   KeyDecoder d;
-  std::vector<PcKey> keys = d.feed(bytes.substr(0, split));
-  for (const PcKey& k : d.feed(bytes.substr(split))) keys.push_back(k);
-  for (const PcKey& k : d.flush()) keys.push_back(k);
+  std::vector<PcKey> keys;
+  for (const std::string_view burst : bursts) {
+    const size_t cut = std::min(split, burst.size());
+    for (const PcKey& k : d.feed(burst.substr(0, cut))) keys.push_back(k);
+    for (const PcKey& k : d.feed(burst.substr(cut))) keys.push_back(k);
+    for (const PcKey& k : d.flush()) keys.push_back(k);
+  }
   Decoded out{describe(keys), {}};
   while (std::optional<std::string> text = d.take_paste()) out.pastes.push_back(*text);
   return out;
 }
 
-TEST(KeyDecoder, BracketedPasteIsOneKeyWithItsTextWhereverTheBytesBreak) {
-  const std::string bytes =
-      "a\x1b[200~one\r\n\x1b[A\x1b\x1b[201~b\x1b[200~two\x1b[201~\x1b[200~\x1b[201~";
-  const std::string keys =
-      describe({ch('a'), console::kPasteKey, ch('b'), console::kPasteKey, console::kPasteKey});
-  const std::vector<std::string> pastes = {"one\r\n\x1b[A\x1b", "two", ""};
-  for (size_t split = 0; split <= bytes.size(); ++split) {
-    const Decoded d = decode_split(bytes, split);
-    ASSERT_EQ(d.keys, keys) << "split at " << split;
-    ASSERT_EQ(d.pastes, pastes) << "split at " << split;
+TEST(KeyDecoder, APasteIsOneKeyWithTheTextOfItsWholeBurstWhereverTheBytesBreak) {
+  const PcKey paste = console::kPasteKey;
+  const PcKey f10 = console::named_key(console::NamedKey::kF10, 0);
+  const PcKey enter = console::named_key(console::NamedKey::kEnter, 0);
+  struct Case {
+    const char* name;
+    std::vector<std::string> bursts;  // each followed by a pause
+    std::vector<PcKey> keys;
+    std::vector<std::string> pastes;
+  };
+  const std::vector<Case> cases = {
+      {"pastes apart, keys between",
+       {"a\x1b[200~one\r\n\x1b[A\x1b\x1b[201~", "b\x1b[200~two\x1b[201~", "\x1b[200~\x1b[201~"},
+       {ch('a'), paste, ch('b'), paste, paste},
+       {"one\r\n\x1b[A\x1b", "two", ""}},
+      // A pasted text that holds an end marker and then the bytes of F10, Y and Enter: they
+      // came with the paste, so they are its text, never the keys that would end the program.
+      {"keys after the end marker in the same burst",
+       {"\x1b[200~x\x1b[201~\x1b[21~y\r"},
+       {paste},
+       {"x\x1b[21~y\r"}},
+      {"a second paste in the same burst",
+       {"\x1b[200~x\x1b[201~\x1b[200~\x1b[21~\x1b[201~y"},
+       {paste},
+       {"x\x1b[21~y"}},
+      {"an end marker alone in the burst",
+       {"\x1b[200~x\x1b[201~", "\x1b[21~"},
+       {paste, f10},
+       {"x"}},
+      {"a paste whose end never comes",
+       {"\x1b[200~ab\x1b[20", "\r"},
+       {paste, enter},
+       {"ab\x1b[20"}},
+      {"a paste after an over-long sequence",
+       {"\x1b[" + std::string(70, '&') + "\x1b[200~%%0~"},
+       {paste},
+       {"%%0~"}},
+  };
+  for (const Case& c : cases) {
+    size_t longest = 0;
+    for (const std::string& burst : c.bursts) longest = std::max(longest, burst.size());
+    for (size_t split = 0; split <= longest; ++split) {
+      const Decoded d = decode_bursts(c.bursts, split);
+      ASSERT_EQ(d.keys, describe(c.keys)) << c.name << ", split at " << split;
+      ASSERT_EQ(d.pastes, c.pastes) << c.name << ", split at " << split;
+    }
   }
 }
 
-TEST(KeyDecoder, APasteWaitsForItsEndAndOneThatNeverEndsIsTyped) {
+TEST(KeyDecoder, APasteWaitsLongForItsEndAndBrieflyForTheRestOfItsBurst) {
   KeyDecoder d;
   EXPECT_TRUE(d.feed("\x1b[200~ab\x1b[20").empty());
   EXPECT_TRUE(d.in_paste());
   EXPECT_TRUE(d.has_partial());
-  // Silence: what came of the paste is typed, as without bracketed paste.
-  EXPECT_EQ(describe(d.flush()), describe({ch('a'), ch('b')}));
+  // The end marker has come: the terminal waits only as long as for a key's bytes.
+  EXPECT_TRUE(d.feed("1~c").empty());
   EXPECT_FALSE(d.in_paste());
+  EXPECT_TRUE(d.has_partial());
+  EXPECT_EQ(describe(d.flush()), describe({console::kPasteKey}));
   EXPECT_FALSE(d.has_partial());
-  EXPECT_FALSE(d.take_paste());
-}
-
-TEST(KeyDecoder, APasteAfterAnOverlongSequenceIsTypedWholeWhenItNeverEnds) {
-  const std::string bytes = "\x1b[" + std::string(70, '&') + "\x1b[200~%%0~";
-  const std::string typed = describe({ch('%'), ch('%'), ch('0'), ch('~')});
-  for (size_t split = 0; split <= bytes.size(); ++split) {
-    const Decoded d = decode_split(bytes, split);
-    ASSERT_EQ(d.keys, typed) << "split at " << split;
-    ASSERT_TRUE(d.pastes.empty()) << "split at " << split;
-  }
+  EXPECT_EQ(d.take_paste(), "abc");
 }
 
 TEST(KeyDecoder, AHugePasteKeepsItsFirstBytesOnly) {
   KeyDecoder d;
   const std::string text(KeyDecoder::kMaxPaste + 100, 'x');
-  EXPECT_EQ(describe(d.feed("\x1b[200~" + text + "\x1b[201~z")),
-            describe({console::kPasteKey, ch('z')}));
+  EXPECT_TRUE(d.feed("\x1b[200~" + text + "\x1b[201~").empty());
+  EXPECT_EQ(describe(d.flush()), describe({console::kPasteKey}));
   EXPECT_EQ(d.take_paste(), std::string(KeyDecoder::kMaxPaste, 'x'));
 }
 

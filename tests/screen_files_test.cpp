@@ -10,8 +10,12 @@
 #include <regex>
 #include <sstream>
 
+#include "files/colour_file.h"
+#include "files/screen_format.h"
 #include "harness.h"
+#include "os/file_io.h"
 #include "program/program.h"
+#include "support/failing_file_system.h"
 
 namespace {
 
@@ -592,6 +596,25 @@ TEST(DirectoryListing, AFolderThatCannotBeReadSaysSo) {
   s.run("page<F2><F4>");
   EXPECT_EQ(s.screen_row(1), padded("Can't read this folder: no such folder"));
   EXPECT_EQ(s.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
+}
+
+// A load reads no more of a file than the page can use, in either kind: a huge file without a
+// line end (8 GiB, sparse) is not read to its end, and its start is kept.
+TEST(LoadLimits, AHugeFileWithoutLineEndsIsReadOnlyAsFarAsThePageUses) {
+  TempDir dir;
+  const std::string path = (dir.path() / "huge.txt").string();
+  write_file(path, "start");
+  if (truncate(path.c_str(), off_t{8} << 30) != 0) GTEST_SKIP() << "no sparse files here";
+  const os::LineLimits limits[] = {files::kScreenFileReadLimits, files::kColourFileReadLimits};
+  for (const os::LineLimits& limit : limits) {
+    test_support::FailingFileSystem system;
+    std::string bytes;
+    ASSERT_TRUE(os::read_file(system, path, bytes, limit).ok);
+    EXPECT_EQ(bytes.substr(0, 5), "start");
+    EXPECT_LE(bytes.size(), size_t{1} << 20);
+    // Each read takes at most 8 KiB: the reads stop near the bound, far from the file's end.
+    EXPECT_LE(system.count(os::FileSystem::Call::kRead), (1 << 20) / 8192 + 1);
+  }
 }
 
 }  // namespace

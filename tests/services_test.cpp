@@ -156,6 +156,31 @@ TEST(ReadFile, KeepsOnlyTheStartOfEachLineOfTheLinesAsked) {
   EXPECT_EQ(out, page + "m");
 }
 
+// A save into a working folder that another program has deleted says so, not "no permission"
+// (what the system's error would give), both for the editor's saves and a command's output.
+TEST(SaveFile, AWorkingFolderThatWasDeletedIsItsOwnReason) {
+  const std::filesystem::path back = std::filesystem::current_path();
+  std::filesystem::path gone;
+  {
+    TempDir dir;
+    gone = dir.path() / "gone";
+    std::filesystem::create_directory(gone);
+    ASSERT_EQ(chdir(gone.c_str()), 0);
+    std::filesystem::remove(gone);
+    SystemServices services;
+    const os::FileResult saved = services.save_file("page.scr", "text");
+    const os::FileResult written = services.write_output_file("out.txt", "text");
+    ASSERT_EQ(chdir(back.c_str()), 0);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.reason, "folder deleted");
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.reason, "folder deleted");
+  }
+  // A folder that is there keeps the system's reason.
+  SystemServices services;
+  EXPECT_EQ(services.save_file("/proc/no-such-folder/page.scr", "x").reason, "no such folder");
+}
+
 TEST(FileExists, UnreadableFileIsNotThere) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   TempDir dir;

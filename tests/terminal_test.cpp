@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -548,6 +549,49 @@ TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
   }
 }
 
+// True while the process waits in its idle wait: a poll on the terminal and the signal pipe.
+bool in_idle_wait(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string first_arg;
+  std::string fds;
+  in >> number >> first_arg >> fds;
+#ifdef SYS_poll
+  if (number == SYS_poll) return fds == "0x2";
+#endif
+  return number == SYS_ppoll && fds == "0x2";
+}
+
+// A terminal that takes none of the program's output (its output stopped, a stuck link) does
+// not keep an ending signal waiting: the page is kept as a rescue copy while the output waits.
+TEST(Terminal, AnEndingSignalIsActedOnWhileTheTerminalTakesNoOutput) {
+  test_support::TempDir dir;
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  p.send("unsaved work");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "unsaved work "); }));
+  // Redraws, each a full frame, until the terminal's buffers are full and the program stays
+  // out of its idle wait: its output waits.
+  int out_of_idle = 0;
+  for (int i = 0; i < 4000 && out_of_idle < 20; ++i) {
+    if (out_of_idle == 0) p.send("\x1b[18~");
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    out_of_idle = in_idle_wait(p.pid()) ? 0 : out_of_idle + 1;
+  }
+  ASSERT_EQ(out_of_idle, 20) << "the output never filled the terminal's buffers";
+  kill(p.pid(), SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (rescue_copies(dir.path()).empty() && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(rescue_copies(dir.path()).size(), 1u);
+  // Once the terminal reads again, the program gives it back and ends in order.
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_FALSE(p.screen().alt_screen());
+}
+
 // Ctrl+Z from outside stops the program with the terminal given back, and the continue takes it
 // again; a continue that comes before the stop is carried out cancels the stop.
 TEST(Terminal, StopAndContinue) {
@@ -988,16 +1032,19 @@ TEST(Terminal, BracketedPasteOfThreeLinesIsPlacedFromTheCursorAndUndoneAtOnce) {
   ASSERT_TRUE(started_up(p));
   VtScreen& vt = p.screen();
   EXPECT_NE(p.output().find("\x1b[?2004h"), std::string::npos);
+  // The text holds an end marker of its own and then the bytes of F10, Y and Enter, which would
+  // end the program unsaved as keys: coming with the paste, they are its text.
   p.send(
       "\x1b[C\x1b[C\x1b[200~one\r\n\x1b[Atwo\rth\xe2\x95\x90"
-      "ee\x1b[201~!");
-  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "  th═ee! "); })) << vt.row_text(3);
+      "ee\x1b[201~!\x1b[21~y\r");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(3, "  th═ee![21~y "); })) << vt.row_text(3);
   // The pasted Esc [ A is text, never the Up key; its Esc, a control character, is dropped.
   EXPECT_TRUE(p.row_starts(1, "  one "));
   EXPECT_TRUE(p.row_starts(2, "  [Atwo ")) << vt.row_text(2);
-  EXPECT_EQ(vt.cursor_row(), 3);
-  EXPECT_EQ(vt.cursor_col(), 9);
-  p.send("\x1bz\x1bz");  // Alt+Z: the "!", then the whole paste
+  EXPECT_EQ(vt.cursor_row(), 4);
+  EXPECT_EQ(vt.cursor_col(), 3);
+  EXPECT_FALSE(p.wait_exit(0).has_value());
+  p.send("\x1bz");  // Alt+Z: the whole paste at once
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(3) == std::string(80, ' '); })) << vt.row_text(3);
   EXPECT_EQ(vt.row_text(1), std::string(80, ' '));
   EXPECT_EQ(vt.cursor_col(), 3);

@@ -1,6 +1,10 @@
 // Finding the block file's place and writing it through the services' safe save.
 #include "blocks/clip_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -15,11 +19,35 @@ std::string clip_file_path(const char* xdg_state_home, const char* home) {
   return folder + "/vistrel/clip.txt";
 }
 
+namespace {
+
+// The block file readable by its owner only, as the rescue copies are: a block may hold what
+// its owner would not show. A new file is made so before the save, which keeps the mode of the
+// file it replaces; an older one, made with the umask's mode, is given it.
+os::FileResult make_private(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kClipFileMode);
+    if (fd < 0) return os::failure(errno);
+    ::close(fd);
+    return {};
+  }
+  if (chmod(path.c_str(), kClipFileMode) != 0) return os::failure(errno);
+  return {};
+}
+
+}  // namespace
+
 os::FileResult write_clip_file(os::Services& services, const std::string& path,
                                std::string_view text) {
   if (path.empty()) return {false, ENOENT, "no home folder"};
-  std::error_code ignored;  // a folder that cannot be made shows as the save's own failure
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  // A folder that cannot be made shows as the failure of what comes next.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder.parent_path(), ignored);
+  mkdir(folder.c_str(), kClipFolderMode);
+  if (const os::FileResult made = make_private(path); !made.ok) return made;
   return services.save_file(path, text);
 }
 

@@ -14,12 +14,18 @@ namespace files {
 
 inline constexpr size_t kScreenFileSize = 24 * 82;  // 1968 bytes
 
+// The most of a screen file a load reads: far more than the 24 rows of a page take in either
+// format, with room for lines that are cut at 80 columns, so that a huge file without line ends
+// is not read to its end (a load is no poll point: an ending signal waits for it).
+inline constexpr size_t kScreenFileReadBound = 1024 * 1024;
+
 // What a load reads of a screen file: the first 24 lines, of each the most the page takes in
 // either format; the first bytes are kept whole, so a file of the saved shape, whose cells may
 // hold line-end bytes, comes back as it was, and one byte more than that shape keeps a longer
-// file from ever looking like it.
+// file from ever looking like it. No more than kScreenFileReadBound is read.
 inline constexpr os::LineLimits kScreenFileReadLimits{static_cast<size_t>(editor::kPageRows),
-                                                      kLongestLineBytes, kScreenFileSize + 1};
+                                                      kLongestLineBytes, kScreenFileSize + 1,
+                                                      kScreenFileReadBound};
 
 // The page rows 1 to 24 of the grid as a screen file.
 std::string encode_screen(const editor::Grid& grid);

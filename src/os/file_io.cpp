@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +70,20 @@ std::string short_reason(int error) {
 
 FileResult failure(int error) {
   return FileResult{false, error, short_reason(error)};
+}
+
+FileResult with_deleted_folder(FileSystem& fs, const std::string& path, FileResult result) {
+  if (result.ok) return result;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  struct stat info {};
+  // A deleted folder that is still someone's working folder stays, with no links left.
+  if (fs.stat(folder.c_str(), info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink == 0) {
+    return FileResult{false, ENOENT, std::string(kFolderDeleted)};
+  }
+  return result;
 }
 
 bool write_all_at(FileSystem& fs, int fd, std::string_view bytes, off_t offset, int& error) {

@@ -21,6 +21,13 @@ std::string short_reason(int error);
 // A failed result with the short reason of error.
 FileResult failure(int error);
 
+// The short reason of a file whose folder has been deleted (the working folder, say, by
+// another program): the system gives only a misleading errno for it.
+inline constexpr std::string_view kFolderDeleted = "folder deleted";
+// The failure result as it is, or kFolderDeleted (with ENOENT) when the folder path goes in no
+// longer exists, though it may still be open.
+FileResult with_deleted_folder(FileSystem& fs, const std::string& path, FileResult result);
+
 // Writes all of bytes at offset, however many writes it takes; false with error set on failure.
 bool write_all_at(FileSystem& fs, int fd, std::string_view bytes, off_t offset, int& error);
 

@@ -87,7 +87,8 @@ void SystemServices::sleep_seconds(double seconds) {
 }
 
 FileResult SystemServices::save_file(std::string_view name, std::string_view bytes) {
-  return os::save_file(*file_system_, path_of(name).string(), bytes);
+  const std::string path = path_of(name).string();
+  return with_deleted_folder(*file_system_, path, os::save_file(*file_system_, path, bytes));
 }
 
 FileResult SystemServices::read_file(std::string_view name, std::string& out, LineLimits limits) {
@@ -104,7 +105,9 @@ FileResult SystemServices::update_file_start(std::string_view name, size_t size,
 }
 
 FileResult SystemServices::write_output_file(std::string_view name, std::string_view bytes) {
-  return os::write_output_file(*file_system_, path_of(name).string(), bytes);
+  const std::string path = path_of(name).string();
+  return with_deleted_folder(*file_system_, path,
+                             os::write_output_file(*file_system_, path, bytes));
 }
 
 FileResult SystemServices::read_standard_input(std::string& out, LineLimits limits) {

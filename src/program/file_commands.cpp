@@ -31,6 +31,7 @@ namespace {
 // The system's words for why a file operation failed.
 std::string why(const os::FileResult& result) {
   if (result.error == EINVAL) return "not a regular file";
+  if (result.reason == os::kFolderDeleted) return "its folder has been deleted";
   if (result.error != 0) return std::strerror(result.error);
   return result.reason;
 }

@@ -434,30 +434,45 @@ void KeyDecoder::choose_table() {
   }
 }
 
-// The bytes of a paste up to its end marker go into its text; an end marker that may still be
-// coming whole is kept for the next bytes. Returns the bytes used.
-size_t KeyDecoder::take_paste_bytes(std::string_view s, std::vector<console::PcKey>& keys) {
-  const size_t end = s.find(kPasteEnd);
-  size_t text_length = end == std::string_view::npos ? s.size() : end;
-  if (end == std::string_view::npos) {
-    for (size_t kept = std::min(s.size(), kPasteEnd.size() - 1); kept > 0; --kept) {
-      if (kPasteEnd.substr(0, kept) == s.substr(s.size() - kept)) {
-        text_length = s.size() - kept;
-        break;
-      }
+// Whether s, the end of the bytes there are, may be the start of a paste marker still coming.
+bool may_be_marker_start(std::string_view s) {
+  return kPasteEnd.starts_with(s) || kPasteStart.starts_with(s);
+}
+
+// The bytes of a paste go into its text, up to the end of the burst it came in: its markers are
+// left out, and the bytes after its end marker in the same burst are text too, never keys, so a
+// pasted text that holds an end marker cannot go on as key presses. The tail of s that may be
+// the start of a marker still coming is kept for the next bytes. Returns the bytes used.
+size_t KeyDecoder::take_paste_bytes(std::string_view s) {
+  size_t pos = 0;
+  while (pos < s.size()) {
+    const size_t esc = s.find(kEsc, pos);
+    const size_t text_end = esc == std::string_view::npos ? s.size() : esc;
+    add_paste_text(s.substr(pos, text_end - pos));
+    pos = text_end;
+    if (pos == s.size()) break;
+    const std::string_view rest = s.substr(pos);
+    if (rest.starts_with(kPasteEnd) || rest.starts_with(kPasteStart)) {
+      if (rest.starts_with(kPasteEnd)) paste_ended_ = true;
+      pos += kPasteEnd.size();
+      continue;
     }
+    if (rest.size() < kPasteEnd.size() && may_be_marker_start(rest)) break;
+    add_paste_text(rest.substr(0, 1));
+    ++pos;
   }
-  const size_t room = kMaxPaste - paste_.size();
-  paste_.append(s.substr(0, std::min(text_length, room)));
-  if (end == std::string_view::npos) return text_length;
-  end_paste(keys);
-  return end + kPasteEnd.size();
+  return pos;
+}
+
+void KeyDecoder::add_paste_text(std::string_view text) {
+  paste_.append(text.substr(0, std::min(text.size(), kMaxPaste - paste_.size())));
 }
 
 void KeyDecoder::end_paste(std::vector<console::PcKey>& keys) {
   pastes_.push_back(std::move(paste_));
   paste_.clear();
   in_paste_ = false;
+  paste_ended_ = false;
   keys.push_back(console::kPasteKey);
 }
 
@@ -472,9 +487,8 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<console::P
   size_t pos = 0;
   while (pos < s.size()) {
     if (in_paste_) {
-      pos += take_paste_bytes(s.substr(pos), keys);
-      if (in_paste_) break;
-      continue;
+      pos += take_paste_bytes(s.substr(pos));
+      break;
     }
     if (dropping_) {
       // The rest of an over-long sequence: parameter and intermediate bytes, then its final.
@@ -487,8 +501,6 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<console::P
       if (is_final(c)) ++pos;
       continue;
     }
-    // A whole start marker is only ever held when a flush gives back a paste that did not end:
-    // that text is typed, every byte of it.
     if (!final && s.substr(pos, kPasteStart.size()) == kPasteStart) {
       in_paste_ = true;
       pos += kPasteStart.size();
@@ -516,9 +528,11 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<console::PcKey>& keys)
 
 void KeyDecoder::flush(std::vector<console::PcKey>& keys) {
   if (in_paste_) {
-    pending_.insert(0, paste_);
-    paste_.clear();
-    in_paste_ = false;
+    // The burst is over: the paste is placed as the text that came, ended or not, and the
+    // start of a marker that never came whole is part of it.
+    add_paste_text(pending_);
+    pending_.clear();
+    end_paste(keys);
   }
   pending_.erase(0, decode(pending_, true, keys));
   dropping_ = false;  // after a pause, whatever comes is new
@@ -528,6 +542,7 @@ void KeyDecoder::reset() {
   pending_.clear();
   dropping_ = false;
   in_paste_ = false;
+  paste_ended_ = false;
   paste_.clear();
   pastes_.clear();
 }

@@ -51,12 +51,12 @@ class KeyDecoder {
   // is under way.
   void feed(std::string_view bytes, std::vector<console::PcKey>& keys);
   // True while the bytes held end in an incomplete sequence (a lone Esc included), or a paste
-  // has begun and not ended.
+  // has begun and its burst has not ended.
   bool has_partial() const { return !pending_.empty() || in_paste_; }
   // Called when no further byte came in time: a lone Esc becomes the Esc key, Esc and one
   // introducer become Alt and that character, and any other incomplete sequence is dropped. A
-  // paste whose end has not come is typed: what came of it is decoded as keys, as it would be
-  // from a terminal without bracketed paste, so nothing of it is lost.
+  // paste under way ends here, whether its end marker came or not: the paste key stands for
+  // all the text that came, and none of it is ever taken as keys.
   void flush(std::vector<console::PcKey>& keys);
 
   // Forgets every byte held and every paste, begun or ended, keeping the settings (the shifted
@@ -67,11 +67,16 @@ class KeyDecoder {
   std::vector<console::PcKey> feed(std::string_view bytes);
   std::vector<console::PcKey> flush();
 
-  // Bracketed paste (mode 2004): the bytes between ESC [ 200 ~ and ESC [ 201 ~ are a text, not
-  // keys. Once it has ended, kPasteKey stands where it ended among the keys, and take_paste()
+  // Bracketed paste (mode 2004): the bytes from ESC [ 200 ~ on are a text, not keys, up to the
+  // end of their burst: the bytes after the end marker ESC [ 201 ~ that come with no pause
+  // (the same read, or before the next flush) are text as well, since a pasted text may hold
+  // an end marker of its own followed by the bytes of keys. The markers are left out. When
+  // the burst ends (flush), kPasteKey stands where it ended among the keys, and take_paste()
   // gives the texts in the same order.
   std::optional<std::string> take_paste();
-  bool in_paste() const { return in_paste_; }
+  // True while a paste has begun and its end marker has not come: the wait for more of it is
+  // longer than the wait for the rest of a key.
+  bool in_paste() const { return in_paste_ && !paste_ended_; }
   // Bytes of one paste that are kept; the rest of a longer one is dropped.
   static constexpr size_t kMaxPaste = 64 * 1024;
 
@@ -85,7 +90,8 @@ class KeyDecoder {
  private:
   // Decodes from the start of s, appending keys; returns how many bytes were used.
   size_t decode(std::string_view s, bool final, std::vector<console::PcKey>& keys);
-  size_t take_paste_bytes(std::string_view s, std::vector<console::PcKey>& keys);
+  size_t take_paste_bytes(std::string_view s);
+  void add_paste_text(std::string_view text);
   void end_paste(std::vector<console::PcKey>& keys);
 
   std::string pending_;
@@ -94,7 +100,8 @@ class KeyDecoder {
   KeyStrings key_strings_;  // as the entry gives them
   KeyStrings table_;        // the ones the decoder's own forms do not read the same
   void choose_table();
-  bool in_paste_ = false;
+  bool in_paste_ = false;           // a paste's burst is under way
+  bool paste_ended_ = false;        // and its end marker has come
   std::string paste_;               // the paste begun so far
   std::deque<std::string> pastes_;  // ended pastes not yet taken
 };

@@ -199,8 +199,7 @@ void Terminal::write_all(std::string_view bytes) {
     const ssize_t n = ::write(out_fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      pollfd out{out_fd_, POLLOUT, 0};
-      ::poll(&out, 1, -1);
+      wait_until_writable();
       continue;
     }
     if (n <= 0) {
@@ -210,6 +209,31 @@ void Terminal::write_all(std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(n));
   }
 }
+
+void Terminal::wait_until_writable() {
+  // The terminal is not reading what the program sends (its output stopped, or a slow link):
+  // an ending signal is acted on meanwhile, so the page is kept however long the terminal
+  // waits. The signal cuts the poll short; the timeout only covers one that came just before.
+  for (;;) {
+    if (const int sig = signals_->ending_signal(); sig != 0) throw TerminalEnded{sig};
+    pollfd out{out_fd_, POLLOUT, 0};
+    const int ready = ::poll(&out, 1, kSignalLookMs);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return;
+  }
+}
+
+namespace {
+
+// The terminal for the program's frames as a file description of its own, which can be
+// non-blocking without changing the one the program shares with the shell; -1 when the
+// terminal cannot be opened again (the shared one is used then).
+int open_frame_output(int tty_fd) {
+  const char* name = ttyname(tty_fd);
+  if (name == nullptr) return -1;
+  return ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+}
+
+}  // namespace
 
 int run_on_terminal(const std::function<int(console::Console&)>& body) {
   const int in_fd = STDIN_FILENO;
@@ -254,7 +278,9 @@ int run_on_terminal(const std::function<int(console::Console&)>& body) {
     return 1;
   }
   modes.enter();
-  Terminal terminal(in_fd, out_fd, caps, modes, signals);
+  const int frame_fd = open_frame_output(out_fd);
+  const FdCloser frame_closer{frame_fd};
+  Terminal terminal(in_fd, frame_fd >= 0 ? frame_fd : out_fd, caps, modes, signals);
   console::Console console(terminal);
   int status = 0;
   try {

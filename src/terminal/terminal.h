@@ -44,6 +44,9 @@ class Terminal : public console::KeySource {
   // How long a paste that has begun waits for more of its bytes before it ends with what came
   // (longer when the wait for a key's bytes is longer still).
   static constexpr std::chrono::milliseconds kPasteTimeout{1000};
+  // How often a write the terminal does not take looks for an ending signal that came just
+  // before it began to wait.
+  static constexpr int kSignalLookMs = 100;
 
  private:
   void read_input();
@@ -54,6 +57,7 @@ class Terminal : public console::KeySource {
   void give_terminal_back();
   void take_input_back();
   void write_all(std::string_view bytes);
+  void wait_until_writable();
   std::chrono::milliseconds partial_timeout() const;
 
   int in_fd_;
