@@ -102,6 +102,7 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
     Call call;
     int error;
     const char* reason;
+    int after = 0;  // calls of that kind that go through first
   };
   const std::vector<Fault> by_rename = {
       {Call::kCreate, ENOSPC, "disk full"},        {Call::kCreate, EACCES, "no permission"},
@@ -111,11 +112,16 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
       {Call::kClose, EIO, "disk error"},           {Call::kRename, EXDEV, "other disk"},
       {Call::kRename, EROFS, "read-only disk"},
   };
+  // In place the backup of the old bytes is written and flushed (its create, write, sync, link
+  // and close come first), then the file itself.
   const std::vector<Fault> in_place = {
-      {Call::kOpen, EACCES, "no permission"},  {Call::kRead, EIO, "disk error"},
-      {Call::kWrite, ENOSPC, "disk full"},     {Call::kWrite, EIO, "disk error"},
-      {Call::kWrite, EFBIG, "file too large"}, {Call::kTruncate, EIO, "disk error"},
-      {Call::kSync, EIO, "disk error"},        {Call::kClose, EIO, "disk error"},
+      {Call::kOpen, EACCES, "no permission"}, {Call::kRead, EIO, "disk error"},
+      {Call::kCreate, ENOSPC, "disk full"},   {Call::kWrite, ENOSPC, "disk full"},
+      {Call::kSync, EIO, "disk error"},       {Call::kLink, ENOSPC, "disk full"},
+      {Call::kClose, EIO, "disk error"},      {Call::kWrite, ENOSPC, "disk full", 1},
+      {Call::kWrite, EIO, "disk error", 1},   {Call::kWrite, EFBIG, "file too large", 1},
+      {Call::kTruncate, EIO, "disk error"},   {Call::kSync, EIO, "disk error", 2},
+      {Call::kClose, EIO, "disk error", 2},
   };
   for (Way way : {Way::kUnnamedFile, Way::kHiddenFile, Way::kInPlace}) {
     std::vector<Fault> faults = way == Way::kInPlace ? in_place : by_rename;
@@ -128,11 +134,12 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
       const std::vector<std::string> before = names_in(t.dir.path());
       // The hidden way's first create is the unnamed one that is missing: fail the second.
       t.fs.fail(fault.call, fault.error,
-                way == Way::kHiddenFile && fault.call == Call::kCreate ? 1 : 0);
+                way == Way::kHiddenFile && fault.call == Call::kCreate ? 1 : fault.after);
       // Something longer than the old bytes, so a failure in the middle would show.
       const os::FileResult result = t.save(std::string(5000, 'n'));
       const std::string what = std::string(name_of(way)) + ", " + std::strerror(fault.error) +
-                               " at call " + std::to_string(static_cast<int>(fault.call));
+                               " at call " + std::to_string(static_cast<int>(fault.call)) +
+                               " after " + std::to_string(fault.after);
       EXPECT_FALSE(result.ok) << what;
       EXPECT_EQ(result.reason, fault.reason) << what;
       EXPECT_EQ(file_bytes(t.file()), "old bytes") << what;
@@ -237,6 +244,58 @@ TEST(SaveFile, NothingIsNamedWhileTheNewFileIsWritten) {
   const mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(info_of(dir.path() / "new.scr").st_mode & 07777, 0666u & ~mask);
+}
+
+// A kill before any one of the calls of a save in place leaves the old file, the new file, or
+// the old bytes whole in a backup (beside the file, or in the state folder when the file's
+// folder cannot take one): never a file half old and half new with no copy of the old.
+TEST(SaveFile, AKillAtAnyCallInPlaceLeavesAWholeCopy) {
+  struct Killed {};
+  const std::string old_bytes = "old bytes, longer than the new ones";
+  for (bool folder_writable : {true, false}) {
+    for (int kill_at = 0;; ++kill_at) {
+      Target t(Way::kInPlace);
+      TempDir state;
+      put(t.file(), old_bytes);
+      if (!folder_writable) {
+        t.fs.fail(Call::kAccess, EACCES, 1);  // the folder, for a new file
+        t.fs.fail(Call::kAccess, EACCES, 2);  // and for the backup
+      }
+      int calls = 0;
+      t.fs.before_call = [&](Call) {
+        if (calls++ == kill_at) throw Killed{};
+      };
+      bool killed = false;
+      try {
+        os::save_file(t.fs, t.file().string(), "new", SaveExtent::kWholeFile,
+                      (state.path() / "vistrel").string());
+      } catch (const Killed&) {
+        killed = true;
+      }
+      const std::string now = file_bytes(t.file());
+      std::vector<fs::path> backups;
+      for (const fs::path& folder : {t.dir.path(), state.path() / "vistrel"}) {
+        if (!fs::exists(folder)) continue;
+        for (const std::string& name : names_in(folder)) {
+          if (name != "a.scr" && name != "b.scr") backups.push_back(folder / name);
+        }
+      }
+      const std::string at = (folder_writable ? "beside" : "in the state folder") +
+                             std::string(", killed at call ") + std::to_string(kill_at);
+      if (!killed) {
+        EXPECT_EQ(now, "new") << at;
+        EXPECT_TRUE(backups.empty()) << at;
+        break;
+      }
+      if (now == old_bytes || now == "new") continue;
+      ASSERT_EQ(backups.size(), 1u) << at << ": the file holds \"" << now << "\"";
+      EXPECT_EQ(backups[0].parent_path(), folder_writable ? t.dir.path() : state.path() / "vistrel")
+          << at;
+      EXPECT_EQ(backups[0].filename(), "a.scr.vistrel-backup") << at;
+      EXPECT_EQ(file_bytes(backups[0]), old_bytes) << at;
+      EXPECT_EQ(info_of(backups[0]).st_mode & 07777, 0600u) << at;
+    }
+  }
 }
 
 // Saving only the start keeps the rest through a small buffer; holes stay holes.
