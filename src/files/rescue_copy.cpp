@@ -155,16 +155,18 @@ RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
   return outcome;
 }
 
-RescueOutcome rescue_page(const editor::Grid& page) {
+RescueFolders system_rescue_folders() {
   char cwd[PATH_MAX];
   const std::string working_directory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
+  return rescue_folders(working_directory, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+RescueOutcome rescue_page(const editor::Grid& page) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   os::PosixFileSystem fs;
-  return write_rescue_copy(
-      fs, page,
-      rescue_folders(working_directory, std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), local);
+  return write_rescue_copy(fs, page, system_rescue_folders(), local);
 }
 
 }  // namespace files

@@ -44,6 +44,9 @@ std::string rescue_name(const std::tm& local, int attempt);
 RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
                                 const RescueFolders& folders, const std::tm& local);
 
+// The folders on this system: its current directory and environment.
+RescueFolders system_rescue_folders();
+
 // The same on this system: its current directory, environment and clock.
 RescueOutcome rescue_page(const editor::Grid& page);
 
