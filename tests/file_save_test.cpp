@@ -162,6 +162,29 @@ TEST(SaveFile, ATargetThisUserMayNotWriteIsRefusedAndLeftAlone) {
   EXPECT_EQ(fs.count(Call::kCreate) + fs.count(Call::kOpen) + fs.count(Call::kWrite), 0);
 }
 
+// A file with no write bit at all was made read-only by its owner: it is refused for every user,
+// the superuser too, whom access(2) would let write it, whichever way it would be saved.
+TEST(SaveFile, AFileWithoutAnyWriteBitIsRefusedEvenForTheSuperuser) {
+  for (Way way : {Way::kUnnamedFile, Way::kHiddenFile, Way::kInPlace}) {
+    for (const mode_t mode : {0444, 0400, 0555, 0000}) {
+      Target t(way);
+      chmod(t.file().c_str(), mode);
+      const std::vector<std::string> before = names_in(t.dir.path());
+      const os::FileResult result = t.save("new");
+      EXPECT_FALSE(result.ok) << name_of(way) << " " << mode;
+      EXPECT_EQ(result.reason, "read-only file") << name_of(way) << " " << mode;
+      EXPECT_EQ(file_bytes(t.file()), "old bytes") << name_of(way) << " " << mode;
+      EXPECT_EQ(info_of(t.file()).st_mode & 07777, mode) << name_of(way) << " " << mode;
+      EXPECT_EQ(names_in(t.dir.path()), before) << name_of(way) << " " << mode;
+    }
+  }
+  // One write bit is enough: the owner's alone, or the group's, is left to access(2).
+  Target t(Way::kUnnamedFile);
+  chmod(t.file().c_str(), 0464);
+  const bool writable = access(t.file().c_str(), W_OK) == 0;
+  EXPECT_EQ(t.save("new").ok, writable);
+}
+
 // The same with real permissions: a file made read-only is refused, a writable file in a
 // read-only folder is saved in place.
 TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
@@ -170,7 +193,7 @@ TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
   os::PosixFileSystem real;
   put(dir.path() / "ro.scr", "old");
   chmod((dir.path() / "ro.scr").c_str(), 0444);
-  EXPECT_EQ(os::save_file(real, (dir.path() / "ro.scr").string(), "new").reason, "no permission");
+  EXPECT_EQ(os::save_file(real, (dir.path() / "ro.scr").string(), "new").reason, "read-only file");
   EXPECT_EQ(file_bytes(dir.path() / "ro.scr"), "old");
 
   fs::create_directory(dir.path() / "ro");

@@ -445,7 +445,11 @@ FileResult save_file(FileSystem& fs, const std::string& path, std::string_view b
   } else if (errno != ENOENT) {
     return failure(errno);
   }
-  // A file its owner made read-only is not replaced behind their back.
+  // A file its owner made read-only is not replaced behind their back: one with no write bit at
+  // all is refused for the superuser too, whom access(2) would let write it.
+  if (target.exists && (target.info.st_mode & 0222) == 0) {
+    return FileResult{false, EACCES, kReadOnlyFile};
+  }
   if (target.exists && fs.access(target.path.c_str(), W_OK) != 0) return failure(errno);
 
   const bool by_rename = !target.exists || (target.info.st_nlink == 1 &&

@@ -16,7 +16,8 @@ enum class SaveExtent { kWholeFile, kStart };
 
 // Saves bytes as the file at path. Symbolic links are followed: the file they name is saved.
 // - A target that is a directory, a pipe, a socket or a device is refused, and so is one this
-//   user may not write (access(2)): nothing changes.
+//   user may not write (access(2)) and one without any write bit, whoever saves it (the
+//   superuser too; the reason kReadOnlyFile): nothing changes.
 // - Where the folder is writable and the target is a regular file with one link whose owner
 //   and group a new file can be given, a new file is written beside it (an unnamed O_TMPFILE
 //   where the file system has it, else a hidden one made exclusively), given the old file's
@@ -33,6 +34,9 @@ enum class SaveExtent { kWholeFile, kStart };
 FileResult save_file(FileSystem& fs, const std::string& path, std::string_view bytes,
                      SaveExtent extent = SaveExtent::kWholeFile,
                      const std::string& backup_folder = {});
+
+// The reason a save gives for a file without any write bit.
+inline constexpr const char* kReadOnlyFile = "read-only file";
 
 // What an in-place save adds to a file's name for the backup of its old bytes.
 inline constexpr const char* kBackupSuffix = ".vistrel-backup";
