@@ -64,7 +64,7 @@ TEST(CrashRescue, WritesThePageAndItsColoursAsTheOrdinaryCopyDoes) {
   EXPECT_EQ(names_in(dir.path()).size(), 4u);
 }
 
-TEST(CrashRescue, ABlankPageWritesNothingAndAFolderThatIsGoneGivesWayToTheState) {
+TEST(CrashRescue, ABlankPageWritesNothingAndAFolderThatIsGoneGivesWayToAPrivateState) {
   TempDir dir;
   editor::Grid page;
   const files::CrashRescue blank(page, {dir.path().string(), {}}, 0);
@@ -78,6 +78,14 @@ TEST(CrashRescue, ABlankPageWritesNothingAndAFolderThatIsGoneGivesWayToTheState)
   struct stat info {};
   ASSERT_EQ(stat(state.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0700u);
+  // A state folder under one that others may write in is not used.
+  const fs::path open = dir.path() / "open";
+  fs::create_directory(open);
+  chmod(open.c_str(), 0777);
+  const files::CrashRescue unsafe(page,
+                                  {(dir.path() / "gone").string(), (open / "vistrel").string()}, 0);
+  EXPECT_FALSE(unsafe.write());
+  EXPECT_TRUE(!fs::exists(open / "vistrel") || fs::is_empty(open / "vistrel"));
 }
 
 }  // namespace

@@ -321,6 +321,22 @@ TEST(SaveFile, AKillAtAnyCallInPlaceLeavesAWholeCopy) {
   }
 }
 
+// A save in place whose folder cannot take a backup keeps it in the state folder only when that
+// is this user's own: else the save is refused and the file not touched.
+TEST(SaveFile, InPlaceABackupFolderThatIsNotThisUsersOwnIsRefused) {
+  Target t(Way::kInPlace);
+  TempDir state;
+  chmod(state.path().c_str(), 0777);
+  t.fs.fail(Call::kAccess, EACCES, 1);  // the folder, for a new file
+  t.fs.fail(Call::kAccess, EACCES, 2);  // and for the backup
+  const os::FileResult result = os::save_file(
+      t.fs, t.file().string(), "new", SaveExtent::kWholeFile, (state.path() / "vistrel").string());
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.reason, "unsafe folder");
+  EXPECT_EQ(file_bytes(t.file()), "old bytes");
+  EXPECT_EQ(t.fs.count(Call::kWrite), 0);
+}
+
 // Saving only the start keeps the rest through a small buffer; holes stay holes.
 TEST(SaveFile, SavingTheStartKeepsTheRestOfALargeSparseFile) {
   for (Way way : {Way::kUnnamedFile, Way::kInPlace}) {

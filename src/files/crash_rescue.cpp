@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "os/private_folder.h"
+
 namespace files {
 namespace {
 
@@ -178,6 +180,12 @@ bool CrashRescue::write() const noexcept {
     *slash = '/';
   }
   ::mkdir(state_, 0700);
+  // Only a folder of this user's own, as is the one above it (see os/private_folder).
+  struct stat info {};
+  if (::stat(state_, &info) != 0 || !os::private_folder_info(info, ::geteuid())) return false;
+  std::memcpy(part, state_, sizeof part);
+  if (char* slash = std::strrchr(part, '/'); slash != nullptr && slash != part) *slash = '\0';
+  if (::stat(part, &info) != 0 || !os::private_folder_info(info, ::geteuid())) return false;
   return write_into(state_, local);
 }
 

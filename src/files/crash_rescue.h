@@ -19,8 +19,10 @@ class CrashRescue {
 
   // Writes the page as "vistrel-rescue-YYYYMMDD-HHMMSS.scr" (with "-2" ... when taken) into the
   // working folder when this user may write there, else into the state folder, made 0700 when
-  // missing; a page with colours also as its cells in the ".bin" of the same name. Only
-  // open, write, fsync, close, unlink, access, mkdir and clock_gettime are called. A blank
+  // missing, and used only when it and the folder above it are this user's own and no one
+  // else's to write in; a page with colours also as its cells in the ".bin" of the same name. Only
+  // open, write, fsync, close, unlink, access, mkdir, stat, geteuid and clock_gettime are
+  // called. A blank
   // page writes nothing. True when a copy was written.
   bool write() const noexcept;
 

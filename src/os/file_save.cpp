@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "os/private_folder.h"
+
 namespace os {
 namespace {
 
@@ -258,18 +260,6 @@ bool put_back(FileSystem& fs, int fd, const OldBytes& old) {
   return fs.sync(fd) == 0 && written && cut;
 }
 
-// Makes the folder and those above it that are missing, for this user only.
-bool make_folders(FileSystem& fs, const std::string& path, int& error) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (fs.make_directory(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-    if (slash == std::string::npos) return true;
-  }
-}
-
 // "NAME.vistrel-backup", and "NAME.vistrel-backup-2" ... when that is taken.
 std::string backup_name(const std::string& folder, const std::string& name, int attempt) {
   std::string path = folder == "." ? "" : folder + "/";
@@ -336,21 +326,24 @@ bool write_backup_in(FileSystem& fs, const std::string& folder, const std::strin
 // Keeps the old bytes in a backup before the file is written over: beside it when its folder
 // can take a file, else (or when that fails) in backup_folder. True with path set.
 bool write_backup(FileSystem& fs, const Target& target, const std::string& backup_folder,
-                  std::string_view old_bytes, std::string& path, int& error) {
+                  std::string_view old_bytes, std::string& path, int& error, std::string& reason) {
   error = EACCES;  // no folder to try
   if (fs.access(target.directory.c_str(), W_OK | X_OK) == 0 &&
       write_backup_in(fs, target.directory, target.name, old_bytes, path, error)) {
     sync_directory(fs, target.directory);
     return true;
   }
-  const int beside_error = error;
-  if (!backup_folder.empty() && make_folders(fs, backup_folder, error) &&
-      write_backup_in(fs, backup_folder, target.name, old_bytes, path, error)) {
-    sync_directory(fs, backup_folder);
-    return true;
+  if (backup_folder.empty()) return false;
+  // The state folder only when it is this user's own: never through a link into another's.
+  const FileResult folder = make_private_folder(fs, backup_folder);
+  if (!folder.ok) {
+    error = folder.error;
+    reason = folder.reason;
+    return false;
   }
-  if (backup_folder.empty()) error = beside_error;
-  return false;
+  if (!write_backup_in(fs, backup_folder, target.name, old_bytes, path, error)) return false;
+  sync_directory(fs, backup_folder);
+  return true;
 }
 
 FileResult save_in_place(FileSystem& fs, const Target& target, std::string_view bytes,
@@ -386,9 +379,10 @@ FileResult save_in_place(FileSystem& fs, const Target& target, std::string_view 
   // leaves a whole copy of them; without one the file is not touched.
   int error = 0;
   std::string backup;
-  if (!write_backup(fs, target, backup_folder, old.bytes, backup, error)) {
+  std::string reason;
+  if (!write_backup(fs, target, backup_folder, old.bytes, backup, error, reason)) {
     fs.close(fd);
-    return failure(error);
+    return reason.empty() ? failure(error) : FileResult{false, error, reason};
   }
   // From here on the file changes: any failure writes the old bytes back, and the backup goes
   // only once they are back. The new bytes are written over the old ones before the file is

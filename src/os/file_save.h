@@ -25,9 +25,10 @@ enum class SaveExtent { kWholeFile, kStart };
 // - Otherwise (a read-only folder, hard links, an owner that cannot be kept) the file is
 //   written in place: its old bytes (those the save replaces) are first written and flushed as
 //   a backup, "NAME.vistrel-backup" beside the file when its folder can take one, else in
-//   backup_folder (made 0700 when missing); then the new bytes are written and flushed, and
-//   the backup removed. On any failure the old bytes are written back from memory and the
-//   backup removed once they are; without a backup the file is not touched. A kill at any
+//   backup_folder (made 0700 when missing, and used only when it and the folder above it are
+//   this user's own and no one else's to write: else kUnsafeFolder); then the new bytes are written
+//   and flushed, and the backup removed. On any failure the old bytes are written back from memory
+//   and the backup removed once they are; without a backup the file is not touched. A kill at any
 //   point leaves the old file, the new one, or a whole backup of the old bytes.
 // A new file gets the permission bits the umask leaves. On failure nothing is left behind and
 // the old file is as it was.
