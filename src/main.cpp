@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       return program::run(app);
     } catch (const terminal::TerminalEnded&) {
       // A signal or the loss of the terminal ends the program: the page is kept first.
-      rescue = files::rescue_page(app.state.editor.screen);
+      rescue = files::rescue_page(files::page_to_rescue(app.state.editor.screen, app.state.undo));
       throw;
     } catch (const std::bad_alloc&) {
       failure = "out of memory";
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     // The program cannot go on: the page is kept, and the terminal given back after. Where
     // even the copy finds no memory, the crash rescue, which needs none, writes it.
     try {
-      rescue = files::rescue_page(app.state.editor.screen);
+      rescue = files::rescue_page(files::page_to_rescue(app.state.editor.screen, app.state.undo));
     } catch (const std::bad_alloc&) {
       rescue = files::RescueOutcome{};
       if (!crash_rescue.write()) rescue.reason = "out of memory";

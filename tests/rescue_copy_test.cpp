@@ -196,4 +196,27 @@ TEST(RescueCopy, AStateFolderThatIsNotThisUsersOwnIsNotUsed) {
   EXPECT_TRUE(fs::is_empty(theirs));
 }
 
+// F9 clears the page but the undo history still holds the design: the rescue copy keeps the last
+// page that was not blank. A page with work on it is kept as it is, and a page that was never
+// anything but blank stays blank.
+TEST(RescueCopy, ABlankPageWithChangesInTheUndoHistoryKeepsTheLastPageThatWasNot) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string first_row;  // of the page to rescue
+  };
+  const Case cases[] = {
+      {"cleared with F9", "design<Enter>more<F9>", "design"},
+      {"cleared, then erased again", "one<F9>two<BS><BS><BS>", "t"},
+      {"work on the page", "design<F9>new", "new"},
+      {"never anything", "", ""},
+  };
+  for (const Case& c : cases) {
+    test_support::Session s;
+    s.run(c.script);
+    const editor::Grid page = files::page_to_rescue(s.editor().screen, s.app().state.undo);
+    EXPECT_EQ(page.row_text(1), c.first_row + std::string(80 - c.first_row.size(), ' ')) << c.name;
+  }
+}
+
 }  // namespace

@@ -556,6 +556,25 @@ TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
   }
 }
 
+// F9 clears the page, then the terminal hangs up: the undo history still holds the design, and
+// the rescue copy keeps it.
+TEST(Terminal, AHangUpAfterF9RescuesThePageUndoStillHolds) {
+  test_support::TempDir dir;
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  p.send("the design");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "the design "); }));
+  p.send("\x1b[20~");  // F9: clear screen
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, std::string(40, ' ')); }));
+  kill(p.pid(), SIGHUP);
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGHUP);
+  const std::vector<std::filesystem::path> copies = rescue_copies(dir.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test_support::file_bytes(copies[0]).substr(0, 11), "the design ");
+}
+
 // Ctrl+Z from outside stops the program with the terminal given back, and the continue takes it
 // again; a continue that comes before the stop is carried out cancels the stop.
 TEST(Terminal, StopAndContinue) {

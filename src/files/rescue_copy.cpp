@@ -156,6 +156,16 @@ RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
   return outcome;
 }
 
+editor::Grid page_to_rescue(const editor::Grid& page, const editor::UndoHistory& undo) {
+  if (!blank(page) || undo.undo_steps() == 0) return page;
+  editor::Grid earlier = page;
+  editor::UndoHistory history = undo;
+  while (history.undo(earlier, editor::PageCursor{})) {
+    if (!blank(earlier)) return earlier;
+  }
+  return page;
+}
+
 RescueFolders system_rescue_folders() {
   char cwd[PATH_MAX];
   const std::string working_directory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
