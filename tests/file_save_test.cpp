@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "failing_file_system.h"
 #include "harness.h"
+#include "os/save_temporaries.h"
 
 namespace {
 
@@ -335,6 +337,68 @@ TEST(SaveFile, InPlaceABackupFolderThatIsNotThisUsersOwnIsRefused) {
   EXPECT_EQ(result.reason, "unsafe folder");
   EXPECT_EQ(file_bytes(t.file()), "old bytes");
   EXPECT_EQ(t.fs.count(Call::kWrite), 0);
+}
+
+// A process number no process has now: a child's that has ended.
+pid_t ended_process() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save killed between naming its new file and renaming it over the target leaves a hidden
+// file; the next save in that folder removes it once its process is gone and it is a minute old,
+// and leaves alone what may still be written and what is not this program's.
+TEST(SaveFile, AHiddenFileAKilledSaveLeftGoesWithTheNextSave) {
+  struct Killed {};
+  for (Way way : {Way::kUnnamedFile, Way::kHiddenFile}) {
+    Target t(way);
+    t.fs.before_call = [&](Call call) {
+      if (call == Call::kRename) throw Killed{};
+    };
+    EXPECT_THROW(t.save("new"), Killed) << name_of(way);
+    t.fs.before_call = nullptr;
+    std::vector<std::string> left;
+    for (const std::string& name : names_in(t.dir.path())) {
+      if (name != "a.scr" && name != "b.scr") left.push_back(name);
+    }
+    ASSERT_EQ(left.size(), 1u) << name_of(way);
+    EXPECT_EQ(os::temporary_owner(left[0]), getpid()) << left[0];
+
+    // As a program that was killed leaves it: its process gone, changed long ago.
+    const pid_t gone = ended_process();
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const fs::path stale = t.dir.path() / os::temporary_name("a.scr", gone, "abc123");
+    fs::rename(t.dir.path() / left[0], stale);
+    fs::last_write_time(stale, long_ago);
+    const fs::path young = t.dir.path() / os::temporary_name("other.scr", gone, "young1");
+    put(young, "being written");
+    const fs::path running = t.dir.path() / os::temporary_name("other.scr", getpid(), "alive1");
+    put(running, "being written");
+    fs::last_write_time(running, long_ago);
+    const fs::path not_ours = t.dir.path() / ".a.scr.vistrel-backup";
+    put(not_ours, "kept");
+    fs::last_write_time(not_ours, long_ago);
+
+    ASSERT_TRUE(t.save("newer").ok) << name_of(way);
+    EXPECT_FALSE(fs::exists(stale)) << name_of(way);
+    EXPECT_TRUE(fs::exists(young)) << name_of(way);
+    EXPECT_TRUE(fs::exists(running)) << name_of(way);
+    EXPECT_TRUE(fs::exists(not_ours)) << name_of(way);
+    EXPECT_EQ(file_bytes(t.file()), "newer") << name_of(way);
+  }
+}
+
+TEST(SaveFile, OnlyTheNamesOfTheProgramsTemporariesHaveAnOwner) {
+  EXPECT_EQ(os::temporary_owner(os::temporary_name("a.scr", 4242, "x1y2z3")), 4242);
+  EXPECT_EQ(os::temporary_owner(os::temporary_name(".vistrel-1-abcdef", 7, "abcdef")), 7);
+  for (const char* name :
+       {"a.scr", ".a.scr.abcdef", ".a.scr.vistrel-42-abc", ".a.scr.vistrel--abcdef",
+        ".a.scr.vistrel-4x2-abcdef", ".a.scr.vistrel-42-abc/ef", "a.scr.vistrel-42-abcdef",
+        ".a.scr.vistrel-backup"}) {
+    EXPECT_FALSE(os::temporary_owner(name).has_value()) << name;
+  }
 }
 
 // Saving only the start keeps the rest through a small buffer; holes stay holes.

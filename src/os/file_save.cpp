@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "os/private_folder.h"
+#include "os/save_temporaries.h"
 
 namespace os {
 namespace {
@@ -59,13 +60,14 @@ mode_t default_file_mode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// A hidden name beside the target that nothing stands under yet, as far as is known now.
+// A hidden name beside the target that nothing stands under yet, as far as is known now; it
+// carries this process's number, so a later save can tell it from one a killed save left.
 std::string hidden_name(const Target& target, std::mt19937& random) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix(6, 'x');
   for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
   const std::string prefix = target.directory == "." ? "" : target.directory + "/";
-  return prefix + "." + target.name + "." + suffix;
+  return prefix + temporary_name(target.name, getpid(), suffix);
 }
 
 // The new file being written: unnamed (name empty) until it is linked, or a hidden named one.
@@ -448,12 +450,13 @@ FileResult save_file(FileSystem& fs, const std::string& path, std::string_view b
 
   const bool by_rename = !target.exists || (target.info.st_nlink == 1 &&
                                             fs.access(target.directory.c_str(), W_OK | X_OK) == 0);
-  if (by_rename) {
-    bool owner_lost = false;
-    FileResult result = save_by_rename(fs, target, bytes, extent, owner_lost);
-    if (!owner_lost) return result;
-  }
-  return save_in_place(fs, target, bytes, extent, backup_folder);
+  FileResult result;
+  bool owner_lost = false;
+  if (by_rename) result = save_by_rename(fs, target, bytes, extent, owner_lost);
+  if (!by_rename || owner_lost) result = save_in_place(fs, target, bytes, extent, backup_folder);
+  // What a killed save left in this folder goes with the next one that succeeds there.
+  if (result.ok) remove_stale_temporaries(fs, target.directory);
+  return result;
 }
 
 FileResult update_file_start(FileSystem& fs, const std::string& path, size_t size,
