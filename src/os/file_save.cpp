@@ -266,7 +266,7 @@ bool put_back(FileSystem& fs, int fd, const OldBytes& old) {
 std::string backup_name(const std::string& folder, const std::string& name, int attempt) {
   std::string path = folder == "." ? "" : folder + "/";
   path += name + kBackupSuffix;
-  if (attempt > 1) path += "-" + std::to_string(attempt);
+  if (attempt > 1) path.append(1, '-').append(std::to_string(attempt));
   return path;
 }
 

@@ -24,8 +24,12 @@ bool process_gone(pid_t pid) {
 }  // namespace
 
 std::string temporary_name(std::string_view name, pid_t pid, std::string_view suffix) {
-  return "." + std::string(name) + std::string(kMarker) + std::to_string(pid) + "-" +
-         std::string(suffix);
+  // Appended piece by piece: GCC takes the inlined copies of "." + std::string for overlapping
+  // ones at -O3.
+  std::string temporary(1, '.');
+  temporary.append(name).append(kMarker).append(std::to_string(pid));
+  temporary.append(1, '-').append(suffix);
+  return temporary;
 }
 
 std::optional<pid_t> temporary_owner(std::string_view name) {
