@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "failing_file_system.h"
 #include "harness.h"
+#include "os/save_temporaries.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
     Call call;
     int error;
     const char* reason;
+    int after = 0;  // calls of that kind that go through first
   };
   const std::vector<Fault> by_rename = {
       {Call::kCreate, ENOSPC, "disk full"},        {Call::kCreate, EACCES, "no permission"},
@@ -111,11 +114,16 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
       {Call::kClose, EIO, "disk error"},           {Call::kRename, EXDEV, "other disk"},
       {Call::kRename, EROFS, "read-only disk"},
   };
+  // In place the backup of the old bytes is written and flushed (its create, write, sync, link
+  // and close come first), then the file itself.
   const std::vector<Fault> in_place = {
-      {Call::kOpen, EACCES, "no permission"},  {Call::kRead, EIO, "disk error"},
-      {Call::kWrite, ENOSPC, "disk full"},     {Call::kWrite, EIO, "disk error"},
-      {Call::kWrite, EFBIG, "file too large"}, {Call::kTruncate, EIO, "disk error"},
-      {Call::kSync, EIO, "disk error"},        {Call::kClose, EIO, "disk error"},
+      {Call::kOpen, EACCES, "no permission"}, {Call::kRead, EIO, "disk error"},
+      {Call::kCreate, ENOSPC, "disk full"},   {Call::kWrite, ENOSPC, "disk full"},
+      {Call::kSync, EIO, "disk error"},       {Call::kLink, ENOSPC, "disk full"},
+      {Call::kClose, EIO, "disk error"},      {Call::kWrite, ENOSPC, "disk full", 1},
+      {Call::kWrite, EIO, "disk error", 1},   {Call::kWrite, EFBIG, "file too large", 1},
+      {Call::kTruncate, EIO, "disk error"},   {Call::kSync, EIO, "disk error", 2},
+      {Call::kClose, EIO, "disk error", 2},
   };
   for (Way way : {Way::kUnnamedFile, Way::kHiddenFile, Way::kInPlace}) {
     std::vector<Fault> faults = way == Way::kInPlace ? in_place : by_rename;
@@ -128,11 +136,12 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldFileWholeAndNothingBehind) {
       const std::vector<std::string> before = names_in(t.dir.path());
       // The hidden way's first create is the unnamed one that is missing: fail the second.
       t.fs.fail(fault.call, fault.error,
-                way == Way::kHiddenFile && fault.call == Call::kCreate ? 1 : 0);
+                way == Way::kHiddenFile && fault.call == Call::kCreate ? 1 : fault.after);
       // Something longer than the old bytes, so a failure in the middle would show.
       const os::FileResult result = t.save(std::string(5000, 'n'));
       const std::string what = std::string(name_of(way)) + ", " + std::strerror(fault.error) +
-                               " at call " + std::to_string(static_cast<int>(fault.call));
+                               " at call " + std::to_string(static_cast<int>(fault.call)) +
+                               " after " + std::to_string(fault.after);
       EXPECT_FALSE(result.ok) << what;
       EXPECT_EQ(result.reason, fault.reason) << what;
       EXPECT_EQ(file_bytes(t.file()), "old bytes") << what;
@@ -155,6 +164,29 @@ TEST(SaveFile, ATargetThisUserMayNotWriteIsRefusedAndLeftAlone) {
   EXPECT_EQ(fs.count(Call::kCreate) + fs.count(Call::kOpen) + fs.count(Call::kWrite), 0);
 }
 
+// A file with no write bit at all was made read-only by its owner: it is refused for every user,
+// the superuser too, whom access(2) would let write it, whichever way it would be saved.
+TEST(SaveFile, AFileWithoutAnyWriteBitIsRefusedEvenForTheSuperuser) {
+  for (Way way : {Way::kUnnamedFile, Way::kHiddenFile, Way::kInPlace}) {
+    for (const mode_t mode : {0444, 0400, 0555, 0000}) {
+      Target t(way);
+      chmod(t.file().c_str(), mode);
+      const std::vector<std::string> before = names_in(t.dir.path());
+      const os::FileResult result = t.save("new");
+      EXPECT_FALSE(result.ok) << name_of(way) << " " << mode;
+      EXPECT_EQ(result.reason, "read-only file") << name_of(way) << " " << mode;
+      EXPECT_EQ(file_bytes(t.file()), "old bytes") << name_of(way) << " " << mode;
+      EXPECT_EQ(info_of(t.file()).st_mode & 07777, mode) << name_of(way) << " " << mode;
+      EXPECT_EQ(names_in(t.dir.path()), before) << name_of(way) << " " << mode;
+    }
+  }
+  // One write bit is enough: the owner's alone, or the group's, is left to access(2).
+  Target t(Way::kUnnamedFile);
+  chmod(t.file().c_str(), 0464);
+  const bool writable = access(t.file().c_str(), W_OK) == 0;
+  EXPECT_EQ(t.save("new").ok, writable);
+}
+
 // The same with real permissions: a file made read-only is refused, a writable file in a
 // read-only folder is saved in place.
 TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
@@ -163,7 +195,7 @@ TEST(SaveFile, ReadOnlyFileAndReadOnlyFolderOfAnOrdinaryUser) {
   os::PosixFileSystem real;
   put(dir.path() / "ro.scr", "old");
   chmod((dir.path() / "ro.scr").c_str(), 0444);
-  EXPECT_EQ(os::save_file(real, (dir.path() / "ro.scr").string(), "new").reason, "no permission");
+  EXPECT_EQ(os::save_file(real, (dir.path() / "ro.scr").string(), "new").reason, "read-only file");
   EXPECT_EQ(file_bytes(dir.path() / "ro.scr"), "old");
 
   fs::create_directory(dir.path() / "ro");
@@ -237,6 +269,136 @@ TEST(SaveFile, NothingIsNamedWhileTheNewFileIsWritten) {
   const mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(info_of(dir.path() / "new.scr").st_mode & 07777, 0666u & ~mask);
+}
+
+// A kill before any one of the calls of a save in place leaves the old file, the new file, or
+// the old bytes whole in a backup (beside the file, or in the state folder when the file's
+// folder cannot take one): never a file half old and half new with no copy of the old.
+TEST(SaveFile, AKillAtAnyCallInPlaceLeavesAWholeCopy) {
+  struct Killed {};
+  const std::string old_bytes = "old bytes, longer than the new ones";
+  for (bool folder_writable : {true, false}) {
+    for (int kill_at = 0;; ++kill_at) {
+      Target t(Way::kInPlace);
+      TempDir state;
+      put(t.file(), old_bytes);
+      if (!folder_writable) {
+        t.fs.fail(Call::kAccess, EACCES, 1);  // the folder, for a new file
+        t.fs.fail(Call::kAccess, EACCES, 2);  // and for the backup
+      }
+      int calls = 0;
+      t.fs.before_call = [&](Call) {
+        if (calls++ == kill_at) throw Killed{};
+      };
+      bool killed = false;
+      try {
+        os::save_file(t.fs, t.file().string(), "new", SaveExtent::kWholeFile,
+                      (state.path() / "vistrel").string());
+      } catch (const Killed&) {
+        killed = true;
+      }
+      const std::string now = file_bytes(t.file());
+      std::vector<fs::path> backups;
+      for (const fs::path& folder : {t.dir.path(), state.path() / "vistrel"}) {
+        if (!fs::exists(folder)) continue;
+        for (const std::string& name : names_in(folder)) {
+          if (name != "a.scr" && name != "b.scr") backups.push_back(folder / name);
+        }
+      }
+      const std::string at = (folder_writable ? "beside" : "in the state folder") +
+                             std::string(", killed at call ") + std::to_string(kill_at);
+      if (!killed) {
+        EXPECT_EQ(now, "new") << at;
+        EXPECT_TRUE(backups.empty()) << at;
+        break;
+      }
+      if (now == old_bytes || now == "new") continue;
+      ASSERT_EQ(backups.size(), 1u) << at << ": the file holds \"" << now << "\"";
+      EXPECT_EQ(backups[0].parent_path(), folder_writable ? t.dir.path() : state.path() / "vistrel")
+          << at;
+      EXPECT_EQ(backups[0].filename(), "a.scr.vistrel-backup") << at;
+      EXPECT_EQ(file_bytes(backups[0]), old_bytes) << at;
+      EXPECT_EQ(info_of(backups[0]).st_mode & 07777, 0600u) << at;
+    }
+  }
+}
+
+// A save in place whose folder cannot take a backup keeps it in the state folder only when that
+// is this user's own: else the save is refused and the file not touched.
+TEST(SaveFile, InPlaceABackupFolderThatIsNotThisUsersOwnIsRefused) {
+  Target t(Way::kInPlace);
+  TempDir state;
+  chmod(state.path().c_str(), 0777);
+  t.fs.fail(Call::kAccess, EACCES, 1);  // the folder, for a new file
+  t.fs.fail(Call::kAccess, EACCES, 2);  // and for the backup
+  const os::FileResult result = os::save_file(
+      t.fs, t.file().string(), "new", SaveExtent::kWholeFile, (state.path() / "vistrel").string());
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.reason, "unsafe folder");
+  EXPECT_EQ(file_bytes(t.file()), "old bytes");
+  EXPECT_EQ(t.fs.count(Call::kWrite), 0);
+}
+
+// A process number no process has now: a child's that has ended.
+pid_t ended_process() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save killed between naming its new file and renaming it over the target leaves a hidden
+// file; the next save in that folder removes it once its process is gone and it is a minute old,
+// and leaves alone what may still be written and what is not this program's.
+TEST(SaveFile, AHiddenFileAKilledSaveLeftGoesWithTheNextSave) {
+  struct Killed {};
+  for (Way way : {Way::kUnnamedFile, Way::kHiddenFile}) {
+    Target t(way);
+    t.fs.before_call = [&](Call call) {
+      if (call == Call::kRename) throw Killed{};
+    };
+    EXPECT_THROW(t.save("new"), Killed) << name_of(way);
+    t.fs.before_call = nullptr;
+    std::vector<std::string> left;
+    for (const std::string& name : names_in(t.dir.path())) {
+      if (name != "a.scr" && name != "b.scr") left.push_back(name);
+    }
+    ASSERT_EQ(left.size(), 1u) << name_of(way);
+    EXPECT_EQ(os::temporary_owner(left[0]), getpid()) << left[0];
+
+    // As a program that was killed leaves it: its process gone, changed long ago.
+    const pid_t gone = ended_process();
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const fs::path stale = t.dir.path() / os::temporary_name("a.scr", gone, "abc123");
+    fs::rename(t.dir.path() / left[0], stale);
+    fs::last_write_time(stale, long_ago);
+    const fs::path young = t.dir.path() / os::temporary_name("other.scr", gone, "young1");
+    put(young, "being written");
+    const fs::path running = t.dir.path() / os::temporary_name("other.scr", getpid(), "alive1");
+    put(running, "being written");
+    fs::last_write_time(running, long_ago);
+    const fs::path not_ours = t.dir.path() / ".a.scr.vistrel-backup";
+    put(not_ours, "kept");
+    fs::last_write_time(not_ours, long_ago);
+
+    ASSERT_TRUE(t.save("newer").ok) << name_of(way);
+    EXPECT_FALSE(fs::exists(stale)) << name_of(way);
+    EXPECT_TRUE(fs::exists(young)) << name_of(way);
+    EXPECT_TRUE(fs::exists(running)) << name_of(way);
+    EXPECT_TRUE(fs::exists(not_ours)) << name_of(way);
+    EXPECT_EQ(file_bytes(t.file()), "newer") << name_of(way);
+  }
+}
+
+TEST(SaveFile, OnlyTheNamesOfTheProgramsTemporariesHaveAnOwner) {
+  EXPECT_EQ(os::temporary_owner(os::temporary_name("a.scr", 4242, "x1y2z3")), 4242);
+  EXPECT_EQ(os::temporary_owner(os::temporary_name(".vistrel-1-abcdef", 7, "abcdef")), 7);
+  for (const char* name :
+       {"a.scr", ".a.scr.abcdef", ".a.scr.vistrel-42-abc", ".a.scr.vistrel--abcdef",
+        ".a.scr.vistrel-4x2-abcdef", ".a.scr.vistrel-42-abc/ef", "a.scr.vistrel-42-abcdef",
+        ".a.scr.vistrel-backup"}) {
+    EXPECT_FALSE(os::temporary_owner(name).has_value()) << name;
+  }
 }
 
 // Saving only the start keeps the rest through a small buffer; holes stay holes.

@@ -78,6 +78,19 @@ TEST(PresetsPath, ProgramDirectoryOrThePerUserFolder) {
 }
 
 // A run that only reads the presets finds the same path and makes no folder for it.
+// A config folder that others may write in is not used: the presets stay in the working folder.
+TEST(PresetsPath, AConfigFolderThatIsNotThisUsersOwnIsNotUsed) {
+  Located open;
+  open.services.program = open.dir.path() / "gone" / "vistrel";
+  fs::create_directory(open.config());
+  chmod(open.config().c_str(), 0777);
+  EXPECT_EQ(open.locate(), "PRESETS.VR");
+  EXPECT_FALSE(fs::exists(open.config() / "vistrel"));
+  const PresetsLocation found = find_presets_file(open.services, 5, open.config().string());
+  EXPECT_EQ(found.path, "PRESETS.VR");
+  EXPECT_EQ(found.looked.back(), "PRESETS.VR");
+}
+
 TEST(PresetsPath, FindingMakesNothing) {
   Located missing;
   missing.services.program = missing.dir.path() / "gone" / "vistrel";

@@ -170,4 +170,53 @@ TEST(RescueCopy, ABlankPageWritesNothing) {
   EXPECT_TRUE(fs::is_empty(f.working()));
 }
 
+// A state folder that is a link to another user's folder, or that others may write in, is never
+// written into; the message says which folder was not used.
+TEST(RescueCopy, AStateFolderThatIsNotThisUsersOwnIsNotUsed) {
+  TempDir dir;
+  os::PosixFileSystem real;
+  const fs::path open_to_all = dir.path() / "open";
+  fs::create_directory(open_to_all);
+  chmod(open_to_all.c_str(), 0777);
+  std::vector<fs::path> states = {open_to_all / "vistrel"};
+  const fs::path theirs = dir.path() / "theirs";
+  fs::create_directory(theirs);
+  if (geteuid() == 0 && chown(theirs.c_str(), 4321, 4321) == 0) {
+    fs::create_directory_symlink(theirs, dir.path() / "linked");
+    states.push_back(dir.path() / "linked" / "vistrel");
+  }
+  for (const fs::path& state : states) {
+    const files::RescueOutcome outcome = files::write_rescue_copy(
+        real, page_with("work"), {(dir.path() / "gone").string(), state.string()}, noon());
+    EXPECT_FALSE(outcome.written) << state;
+    EXPECT_NE(outcome.message().find("not used: " + state.string()), std::string::npos)
+        << outcome.message();
+    EXPECT_TRUE(!fs::exists(state) || fs::is_empty(state)) << state;
+  }
+  EXPECT_TRUE(fs::is_empty(theirs));
+}
+
+// F9 clears the page but the undo history still holds the design: the rescue copy keeps the last
+// page that was not blank. A page with work on it is kept as it is, and a page that was never
+// anything but blank stays blank.
+TEST(RescueCopy, ABlankPageWithChangesInTheUndoHistoryKeepsTheLastPageThatWasNot) {
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string first_row;  // of the page to rescue
+  };
+  const Case cases[] = {
+      {"cleared with F9", "design<Enter>more<F9>", "design"},
+      {"cleared, then erased again", "one<F9>two<BS><BS><BS>", "t"},
+      {"work on the page", "design<F9>new", "new"},
+      {"never anything", "", ""},
+  };
+  for (const Case& c : cases) {
+    test_support::Session s;
+    s.run(c.script);
+    const editor::Grid page = files::page_to_rescue(s.editor().screen, s.app().state.undo);
+    EXPECT_EQ(page.row_text(1), c.first_row + std::string(80 - c.first_row.size(), ' ')) << c.name;
+  }
+}
+
 }  // namespace

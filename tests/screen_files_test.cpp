@@ -589,6 +589,27 @@ TEST(DirectoryListing, AScreenfulAtATimeAndEscEndsIt) {
   EXPECT_EQ(last.session.screen_row(10), padded("")) << picture;
 }
 
+// A folder whose listing does not fit in memory says so, and the page comes back unchanged.
+struct OutOfMemoryServices : TestServices {
+  using TestServices::TestServices;
+  os::DirectoryListing list_directory() override { throw std::bad_alloc(); }
+};
+
+TEST(DirectoryListing, AListingTooLargeForMemorySaysSoAndTheProgramGoesOn) {
+  TempDir dir;
+  OutOfMemoryServices services(dir.path());
+  Session listing({}, services);
+  listing.run("page<F2><F4>");
+  EXPECT_EQ(listing.screen_row(1),
+            padded("Can't list this folder: too many files for the memory there is"));
+  EXPECT_EQ(listing.screen_row(24).substr(18, 34), "Press any key to return to Vistrel");
+  Session after({}, services);
+  after.run("page<F2><F4>x<F10>more");
+  EXPECT_FALSE(after.ended());
+  EXPECT_EQ(after.grid_row(1).substr(0, 9), "pagemore ");
+  EXPECT_EQ(after.screen_row(1).substr(0, 9), "pagemore ");
+}
+
 TEST(DirectoryListing, AFolderThatCannotBeReadSaysSo) {
   TempDir dir;
   TestServices services(dir.path() / "gone");

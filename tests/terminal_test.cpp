@@ -449,19 +449,19 @@ TEST(Terminal, AKeyWhoseBytesArriveApartIsThatKeyWithinTheEscapeDelay) {
   }
 }
 
-// Every signal whose default action ends the program gives the terminal back: the ones from
-// outside end it in order, the crashes with the signal itself. A blank page leaves no rescue
-// copy behind.
+// Every signal whose default action ends the program gives the terminal back, and when sent
+// from outside ends it in order, the crash signals too (a real crash is another matter, below).
+// A blank page leaves no rescue copy behind.
 TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
   struct Case {
     int sig;
     bool ends_in_order;  // exit status 128 + signal; otherwise killed by the signal itself
   };
   const Case cases[] = {
-      {SIGTERM, true},   {SIGHUP, true},   {SIGINT, true},  {SIGQUIT, true},
-      {SIGPIPE, true},   {SIGUSR1, true},  {SIGUSR2, true}, {SIGALRM, true},
-      {SIGVTALRM, true}, {SIGPROF, true},  {SIGXCPU, true}, {SIGRTMIN + 3, true},
-      {SIGSEGV, false},  {SIGABRT, false}, {SIGSYS, false}, {SIGTRAP, false},
+      {SIGTERM, true}, {SIGHUP, true},       {SIGINT, true},  {SIGQUIT, true},   {SIGPIPE, true},
+      {SIGUSR1, true}, {SIGUSR2, true},      {SIGALRM, true}, {SIGVTALRM, true}, {SIGPROF, true},
+      {SIGXCPU, true}, {SIGRTMIN + 3, true}, {SIGSEGV, true}, {SIGABRT, true},   {SIGBUS, true},
+      {SIGFPE, true},  {SIGILL, true},       {SIGSYS, true},  {SIGTRAP, true},
   };
   for (const Case c : cases) {
     test_support::TempDir dir;
@@ -507,6 +507,14 @@ TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
       {"idle", SIGHUP, "", ""},
       {"in the file name prompt", SIGTERM, "\x1bOQ\x1bOQnam", "Filename:nam"},
       {"in the help pages", SIGINT, "\x1bOP", "Press any key for next page"},
+      // The crash signals sent with kill are endings from outside like the others.
+      {"idle", SIGSEGV, "", ""},
+      {"idle", SIGABRT, "", ""},
+      {"idle", SIGBUS, "", ""},
+      {"idle", SIGFPE, "", ""},
+      {"idle", SIGILL, "", ""},
+      {"idle", SIGSYS, "", ""},
+      {"idle", SIGTRAP, "", ""},
   };
   for (const Case& c : cases) {
     test_support::TempDir dir;
@@ -590,6 +598,25 @@ TEST(Terminal, AnEndingSignalIsActedOnWhileTheTerminalTakesNoOutput) {
   ASSERT_TRUE(status && WIFEXITED(*status));
   EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
   EXPECT_FALSE(p.screen().alt_screen());
+}
+
+// F9 clears the page, then the terminal hangs up: the undo history still holds the design, and
+// the rescue copy keeps it.
+TEST(Terminal, AHangUpAfterF9RescuesThePageUndoStillHolds) {
+  test_support::TempDir dir;
+  Program p({}, dir.path().string());
+  ASSERT_TRUE(started_up(p));
+  p.send("the design");
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, "the design "); }));
+  p.send("\x1b[20~");  // F9: clear screen
+  ASSERT_TRUE(p.wait_for([&] { return p.row_starts(1, std::string(40, ' ')); }));
+  kill(p.pid(), SIGHUP);
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGHUP);
+  const std::vector<std::filesystem::path> copies = rescue_copies(dir.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(test_support::file_bytes(copies[0]).substr(0, 11), "the design ");
 }
 
 // Ctrl+Z from outside stops the program with the terminal given back, and the continue takes it
@@ -913,6 +940,49 @@ TEST(Terminal, SavingIsShownWhileASlowSaveRuns) {
   ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == kSoftKeys; })) << vt.row_text(25);
   EXPECT_EQ(vt.row_text(22), std::string(80, ' '));
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "page.scr"));
+}
+
+// A real crash (a fault, or the program's own abort) in the middle of a save writes the rescue
+// copy from the handler, gives the terminal back and ends the program with the signal; memory
+// run out ends it with the rescue copy, the terminal given back and a message.
+TEST(Terminal, ARealCrashSavesThePageAndGivesTheTerminalBack) {
+  if (!has_program_interpreter(VISTREL_BINARY))
+    GTEST_SKIP() << "the program is standalone, so no library can be loaded into it to "
+                    "crash it; the sanitizer build, linked to shared libraries, runs this";
+  for (const std::string how : {"fault", "abort", "bad_alloc"}) {
+    test_support::TempDir dir;
+    Program p("xterm-256color", 25, 80, {}, dir.path().string(),
+              {{"LD_PRELOAD", VISTREL_CRASHING_FSYNC},
+               {"CRASH_WITH", how.c_str()},
+               {"ASAN_OPTIONS", "verify_asan_link_order=0:handle_segv=0:handle_abort=0"}});
+    ASSERT_TRUE(started_up(p)) << how;
+    VtScreen& vt = p.screen();
+    p.send("unsaved work\x1bOQ");  // F2: the File menu
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25).rfind("1Help   2Save", 0) == 0; }));
+    p.send("\x1bOQ");  // F2: save, which crashes in its flush
+    ASSERT_TRUE(p.wait_for([&] { return vt.row_text(22, 31, 39) == "Filename:"; }));
+    p.send("page.scr\r");
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status.has_value()) << how;
+    if (how == "bad_alloc") {
+      ASSERT_TRUE(WIFEXITED(*status)) << how;
+      EXPECT_EQ(WEXITSTATUS(*status), 1);
+      EXPECT_NE(p.output().find("vistrel: out of memory"), std::string::npos);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(*status)) << how;
+      EXPECT_EQ(WTERMSIG(*status), how == "abort" ? SIGABRT : SIGSEGV) << how;
+    }
+    EXPECT_FALSE(vt.alt_screen()) << how;
+    EXPECT_TRUE(p.modes().c_lflag & ICANON) << how;
+    const std::vector<std::filesystem::path> copies = rescue_copies(dir.path());
+    ASSERT_EQ(copies.size(), 1u) << how;
+    EXPECT_EQ(test_support::file_bytes(copies[0]).substr(0, 14), "unsaved work  ") << how;
+    EXPECT_EQ(test_support::file_bytes(copies[0]).size(), 1968u) << how;
+    struct stat info {};
+    ASSERT_EQ(stat(copies[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << how;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "page.scr")) << how;
+  }
 }
 
 TEST(Terminal, CursorShapesWhereTheTerminalCanShowThem) {

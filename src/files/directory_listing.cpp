@@ -2,6 +2,7 @@
 #include "files/directory_listing.h"
 
 #include <algorithm>
+#include <new>
 
 #include "editor/app.h"
 #include "editor/modes.h"
@@ -12,6 +13,8 @@ namespace files {
 namespace {
 
 constexpr std::string_view kMorePrompt = "-- More --  any key: next screen  Esc: end";
+constexpr std::string_view kTooLarge =
+    "Can't list this folder: too many files for the memory there is";
 using console::kEsc;
 
 // Draws rows [first, last) of the listing from row 1; returns the display row after them.
@@ -42,8 +45,15 @@ std::vector<std::string> listing_rows(const std::vector<std::string>& lines) {
 
 void directory_listing(editor::App& app) {
   console::Display& display = app.console.display();
-  const std::vector<std::string> rows =
-      listing_rows(directory_lines(app.services().list_directory()));
+  // A folder too large to hold in memory is a listing that says so, never the program's end.
+  std::vector<std::string> rows;
+  try {
+    rows = listing_rows(directory_lines(app.services().list_directory()));
+  } catch (const std::bad_alloc&) {
+    rows.clear();
+    rows.shrink_to_fit();
+    rows.emplace_back(kTooLarge);
+  }
   display.hide_key_labels();
   display.set_colours(7, 0);
   {

@@ -12,6 +12,7 @@
 #include "files/colour_file.h"
 #include "files/screen_format.h"
 #include "os/file_io.h"
+#include "os/private_folder.h"
 #include "os/user_folders.h"
 
 namespace files {
@@ -31,18 +32,6 @@ bool blank(const editor::Grid& page) {
     }
   }
   return true;
-}
-
-// Makes the folder and those above it that are missing, for this user only.
-bool make_folders(os::FileSystem& fs, const std::string& path, int& error) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (fs.make_directory(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-    if (slash == std::string::npos) return true;
-  }
 }
 
 // Writes bytes as a new file at path, never over a file or through a link; true, or false with
@@ -144,27 +133,51 @@ RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
       return outcome;
     }
   }
-  if (!folders.state.empty() && make_folders(fs, folders.state, error) &&
-      write_new_files(fs, folders.state, local, bytes, outcome, error)) {
-    outcome.written = true;
-    return outcome;
+  std::string unsafe;  // the state folder, when it is not this user's own
+  if (!folders.state.empty()) {
+    // Only a folder of this user's own that no one else may write in: a state folder that is
+    // a link to another user's folder is never written into.
+    const os::FileResult folder = os::make_private_folder(fs, folders.state);
+    if (!folder.ok && folder.reason == os::kUnsafeFolder) unsafe = folders.state;
+    if (!folder.ok) {
+      error = folder.error;
+    } else if (write_new_files(fs, folders.state, local, bytes, outcome, error)) {
+      outcome.written = true;
+      return outcome;
+    }
   }
   outcome.path.clear();
   outcome.colour_path.clear();
   outcome.reason = os::short_reason(error);
+  if (!unsafe.empty()) {
+    outcome.reason += "; not used: " + console::printable_text(unsafe) +
+                      ", which is not this user's own or which others may write in";
+  }
   return outcome;
 }
 
-RescueOutcome rescue_page(const editor::Grid& page) {
+editor::Grid page_to_rescue(const editor::Grid& page, const editor::UndoHistory& undo) {
+  if (!blank(page) || undo.undo_steps() == 0) return page;
+  editor::Grid earlier = page;
+  editor::UndoHistory history = undo;
+  while (history.undo(earlier, editor::PageCursor{})) {
+    if (!blank(earlier)) return earlier;
+  }
+  return page;
+}
+
+RescueFolders system_rescue_folders() {
   char cwd[PATH_MAX];
   const std::string working_directory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "";
+  return rescue_folders(working_directory, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+RescueOutcome rescue_page(const editor::Grid& page) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   os::PosixFileSystem fs;
-  return write_rescue_copy(
-      fs, page,
-      rescue_folders(working_directory, std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), local);
+  return write_rescue_copy(fs, page, system_rescue_folders(), local);
 }
 
 }  // namespace files

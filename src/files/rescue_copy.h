@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/grid.h"
+#include "editor/undo_history.h"
 #include "os/file_system.h"
 
 namespace files {
@@ -43,6 +44,14 @@ std::string rescue_name(const std::tm& local, int attempt);
 // nothing.
 RescueOutcome write_rescue_copy(os::FileSystem& fs, const editor::Grid& page,
                                 const RescueFolders& folders, const std::tm& local);
+
+// The page a rescue copy keeps: the page itself, or, when it is blank (cleared with F9, say)
+// while the undo history holds changes, the last page before it that was not blank, found by
+// undoing steps on copies of the page and the history. A page blank all the way back is itself.
+editor::Grid page_to_rescue(const editor::Grid& page, const editor::UndoHistory& undo);
+
+// The folders on this system: its current directory and environment.
+RescueFolders system_rescue_folders();
 
 // The same on this system: its current directory, environment and clock.
 RescueOutcome rescue_page(const editor::Grid& page);

@@ -11,6 +11,9 @@
 #include <random>
 #include <vector>
 
+#include "os/private_folder.h"
+#include "os/save_temporaries.h"
+
 namespace os {
 namespace {
 
@@ -57,13 +60,14 @@ mode_t default_file_mode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// A hidden name beside the target that nothing stands under yet, as far as is known now.
+// A hidden name beside the target that nothing stands under yet, as far as is known now; it
+// carries this process's number, so a later save can tell it from one a killed save left.
 std::string hidden_name(const Target& target, std::mt19937& random) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix(6, 'x');
   for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
   const std::string prefix = target.directory == "." ? "" : target.directory + "/";
-  return prefix + "." + target.name + "." + suffix;
+  return prefix + temporary_name(target.name, getpid(), suffix);
 }
 
 // The new file being written: unnamed (name empty) until it is linked, or a hidden named one.
@@ -165,8 +169,8 @@ bool copy_rest(FileSystem& fs, const Target& target, off_t offset, int to, int& 
   return ok;
 }
 
-void sync_directory(FileSystem& fs, const Target& target) {
-  const int fd = fs.open(target.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void sync_directory(FileSystem& fs, const std::string& directory) {
+  const int fd = fs.open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fs.sync(fd);  // makes the rename itself durable; a failure here loses nothing
   fs.close(fd);
@@ -211,7 +215,7 @@ FileResult publish(FileSystem& fs, const Target& target, std::mt19937& random, N
     fs.unlink(file.name.c_str());
     return failure(error);
   }
-  sync_directory(fs, target);
+  sync_directory(fs, target.directory);
   return {};
 }
 
@@ -250,15 +254,102 @@ struct OldBytes {
   off_t length = 0;  // the file's length before the save
 };
 
-void put_back(FileSystem& fs, int fd, const OldBytes& old) {
+// True when the old bytes are back whole and flushed.
+bool put_back(FileSystem& fs, int fd, const OldBytes& old) {
   int ignored = 0;
-  write_all_at(fs, fd, old.bytes, 0, ignored);
-  fs.truncate(fd, old.length);
-  fs.sync(fd);
+  const bool written = write_all_at(fs, fd, old.bytes, 0, ignored);
+  const bool cut = fs.truncate(fd, old.length) == 0;
+  return fs.sync(fd) == 0 && written && cut;
+}
+
+// "NAME.vistrel-backup", and "NAME.vistrel-backup-2" ... when that is taken.
+std::string backup_name(const std::string& folder, const std::string& name, int attempt) {
+  std::string path = folder == "." ? "" : folder + "/";
+  path += name + kBackupSuffix;
+  if (attempt > 1) path.append(1, '-').append(std::to_string(attempt));
+  return path;
+}
+
+// Writes bytes into fd and flushes them; false with error set.
+bool write_flushed(FileSystem& fs, int fd, std::string_view bytes, int& error) {
+  if (!write_all_at(fs, fd, bytes, 0, error)) return false;
+  if (fs.sync(fd) == 0) return true;
+  error = errno;
+  return false;
+}
+
+// Writes the old bytes as a new file in folder under the first free backup name, never over a
+// file or through a link. Where the file system has unnamed files the backup is written and
+// flushed before it gets its name, so a kill meanwhile leaves no part of one. True with path
+// set.
+bool write_backup_in(FileSystem& fs, const std::string& folder, const std::string& name,
+                     std::string_view old_bytes, std::string& path, int& error) {
+  const int unnamed = fs.create(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed < 0 && !unnamed_files_missing(errno)) {
+    error = errno;
+    return false;
+  }
+  if (unnamed >= 0 && !write_flushed(fs, unnamed, old_bytes, error)) {
+    fs.close(unnamed);
+    return false;
+  }
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    path = backup_name(folder, name, attempt);
+    if (unnamed >= 0) {
+      if (fs.link(unnamed, path.c_str()) == 0) {
+        if (fs.close(unnamed) == 0) return true;
+        error = errno;
+        fs.unlink(path.c_str());
+        return false;
+      }
+      if (errno == EEXIST) continue;
+      error = errno;
+      fs.close(unnamed);
+      return false;
+    }
+    const int fd =
+        fs.create(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      error = errno;
+      return false;
+    }
+    const bool written = write_flushed(fs, fd, old_bytes, error);
+    if (fs.close(fd) == 0 && written) return true;
+    if (written) error = errno;
+    fs.unlink(path.c_str());
+    return false;
+  }
+  if (unnamed >= 0) fs.close(unnamed);
+  error = EEXIST;
+  return false;
+}
+
+// Keeps the old bytes in a backup before the file is written over: beside it when its folder
+// can take a file, else (or when that fails) in backup_folder. True with path set.
+bool write_backup(FileSystem& fs, const Target& target, const std::string& backup_folder,
+                  std::string_view old_bytes, std::string& path, int& error, std::string& reason) {
+  error = EACCES;  // no folder to try
+  if (fs.access(target.directory.c_str(), W_OK | X_OK) == 0 &&
+      write_backup_in(fs, target.directory, target.name, old_bytes, path, error)) {
+    sync_directory(fs, target.directory);
+    return true;
+  }
+  if (backup_folder.empty()) return false;
+  // The state folder only when it is this user's own: never through a link into another's.
+  const FileResult folder = make_private_folder(fs, backup_folder);
+  if (!folder.ok) {
+    error = folder.error;
+    reason = folder.reason;
+    return false;
+  }
+  if (!write_backup_in(fs, backup_folder, target.name, old_bytes, path, error)) return false;
+  sync_directory(fs, backup_folder);
+  return true;
 }
 
 FileResult save_in_place(FileSystem& fs, const Target& target, std::string_view bytes,
-                         SaveExtent extent) {
+                         SaveExtent extent, const std::string& backup_folder) {
   const int fd = fs.open(target.path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return failure(errno);
   struct stat info {};
@@ -286,10 +377,18 @@ FileResult save_in_place(FileSystem& fs, const Target& target, std::string_view 
     }
     done += static_cast<size_t>(n);
   }
-  // From here on the file changes: any failure writes the old bytes back. The new bytes are
-  // written over the old ones before the file is cut to length, so a full disk needs room only
-  // for what the file grows by.
+  // The old bytes go to a flushed backup first, so that a kill while the file is written over
+  // leaves a whole copy of them; without one the file is not touched.
   int error = 0;
+  std::string backup;
+  std::string reason;
+  if (!write_backup(fs, target, backup_folder, old.bytes, backup, error, reason)) {
+    fs.close(fd);
+    return reason.empty() ? failure(error) : FileResult{false, error, reason};
+  }
+  // From here on the file changes: any failure writes the old bytes back, and the backup goes
+  // only once they are back. The new bytes are written over the old ones before the file is
+  // cut to length, so a full disk needs room only for what the file grows by.
   const auto write_new = [&] {
     if (!write_all_at(fs, fd, bytes, 0, error)) return false;
     if (extent == SaveExtent::kWholeFile &&
@@ -303,9 +402,8 @@ FileResult save_in_place(FileSystem& fs, const Target& target, std::string_view 
     }
     return true;
   };
-  const bool saved = write_new();
-  if (!saved) {
-    put_back(fs, fd, old);
+  if (!write_new()) {
+    if (put_back(fs, fd, old)) fs.unlink(backup.c_str());
     fs.close(fd);
     return failure(error);
   }
@@ -313,18 +411,19 @@ FileResult save_in_place(FileSystem& fs, const Target& target, std::string_view 
     error = errno;
     const int again = fs.open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (again >= 0) {
-      put_back(fs, again, old);
+      if (put_back(fs, again, old)) fs.unlink(backup.c_str());
       fs.close(again);
     }
     return failure(error);
   }
+  fs.unlink(backup.c_str());
   return {};
 }
 
 }  // namespace
 
 FileResult save_file(FileSystem& fs, const std::string& path, std::string_view bytes,
-                     SaveExtent extent) {
+                     SaveExtent extent, const std::string& backup_folder) {
   if (path.empty()) return failure(ENOENT);
   Target target;
   target.path = path;
@@ -342,21 +441,27 @@ FileResult save_file(FileSystem& fs, const std::string& path, std::string_view b
   } else if (errno != ENOENT) {
     return failure(errno);
   }
-  // A file its owner made read-only is not replaced behind their back.
+  // A file its owner made read-only is not replaced behind their back: one with no write bit at
+  // all is refused for the superuser too, whom access(2) would let write it.
+  if (target.exists && (target.info.st_mode & 0222) == 0) {
+    return FileResult{false, EACCES, kReadOnlyFile};
+  }
   if (target.exists && fs.access(target.path.c_str(), W_OK) != 0) return failure(errno);
 
   const bool by_rename = !target.exists || (target.info.st_nlink == 1 &&
                                             fs.access(target.directory.c_str(), W_OK | X_OK) == 0);
-  if (by_rename) {
-    bool owner_lost = false;
-    FileResult result = save_by_rename(fs, target, bytes, extent, owner_lost);
-    if (!owner_lost) return result;
-  }
-  return save_in_place(fs, target, bytes, extent);
+  FileResult result;
+  bool owner_lost = false;
+  if (by_rename) result = save_by_rename(fs, target, bytes, extent, owner_lost);
+  if (!by_rename || owner_lost) result = save_in_place(fs, target, bytes, extent, backup_folder);
+  // What a killed save left in this folder goes with the next one that succeeds there.
+  if (result.ok) remove_stale_temporaries(fs, target.directory);
+  return result;
 }
 
 FileResult update_file_start(FileSystem& fs, const std::string& path, size_t size,
-                             const std::function<bool(std::string& start)>& update) {
+                             const std::function<bool(std::string& start)>& update,
+                             const std::string& backup_folder) {
   // A save by rename puts a new file under the name: a lock taken on the old one meanwhile
   // guards nothing, so the lock is taken again until it is on the file the name stands for.
   int fd = -1;
@@ -405,7 +510,7 @@ FileResult update_file_start(FileSystem& fs, const std::string& path, size_t siz
     start.resize(done);
   }
   FileResult result;
-  if (update(start)) result = save_file(fs, path, start, SaveExtent::kStart);
+  if (update(start)) result = save_file(fs, path, start, SaveExtent::kStart, backup_folder);
   if (fd >= 0) fs.close(fd);  // lets the lock go
   return result;
 }

@@ -21,19 +21,23 @@ FileResult refused(const char* what) {
 
 }  // namespace
 
-FileResult write_output_file(FileSystem& fs, const std::string& path, std::string_view bytes) {
+FileResult write_output_file(FileSystem& fs, const std::string& path, std::string_view bytes,
+                             const std::string& backup_folder) {
+  const auto save = [&] {
+    return save_file(fs, path, bytes, SaveExtent::kWholeFile, backup_folder);
+  };
   struct stat info {};
-  if (path.empty() || fs.stat(path.c_str(), info) != 0) return save_file(fs, path, bytes);
+  if (path.empty() || fs.stat(path.c_str(), info) != 0) return save();
   if (S_ISSOCK(info.st_mode)) return refused("a socket");
   if (S_ISBLK(info.st_mode)) return refused("a block device");
-  if (!is_stream(info)) return save_file(fs, path, bytes);
+  if (!is_stream(info)) return save();
   const int fd = fs.open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return failure(errno);
   // The name may have come to stand for something else since it was looked at: only a FIFO or
   // a device is written into, never a file in place of its safe save.
   if (fs.fstat(fd, info) != 0 || !is_stream(info)) {
     fs.close(fd);
-    return save_file(fs, path, bytes);
+    return save();
   }
   int error = 0;
   if (!write_all(fs, fd, bytes, error)) {

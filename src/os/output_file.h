@@ -14,7 +14,8 @@ namespace os {
 // does) or a character device such as /dev/stdout or a terminal gets the bytes in order, with
 // no temporary file. A socket or a block device is refused with a reason that says what it is.
 // Anything else goes through save_file, whose rules keep an old file whole until the new one is
-// written and refuse a directory.
-FileResult write_output_file(FileSystem& fs, const std::string& path, std::string_view bytes);
+// written and refuse a directory (backup_folder is save_file's, for a save in place).
+FileResult write_output_file(FileSystem& fs, const std::string& path, std::string_view bytes,
+                             const std::string& backup_folder = {});
 
 }  // namespace os

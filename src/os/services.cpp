@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
+
+#include "os/user_folders.h"
 
 namespace os {
 namespace {
@@ -21,10 +24,12 @@ constexpr size_t kFileNameLimit = 79;
 }  // namespace
 
 SystemServices::SystemServices(std::filesystem::path working_directory)
-    : working_directory_(std::move(working_directory)), file_system_(&own_file_system_) {}
+    : SystemServices(std::move(working_directory), own_file_system_) {}
 
 SystemServices::SystemServices(std::filesystem::path working_directory, FileSystem& file_system)
-    : working_directory_(std::move(working_directory)), file_system_(&file_system) {}
+    : working_directory_(std::move(working_directory)),
+      file_system_(&file_system),
+      backup_folder_(state_folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {}
 
 void SystemServices::dos_version(int16_t& major, int16_t& minor) {
   major = kVersionMajor;
@@ -88,7 +93,9 @@ void SystemServices::sleep_seconds(double seconds) {
 
 FileResult SystemServices::save_file(std::string_view name, std::string_view bytes) {
   const std::string path = path_of(name).string();
-  return with_deleted_folder(*file_system_, path, os::save_file(*file_system_, path, bytes));
+  return with_deleted_folder(
+      *file_system_, path,
+      os::save_file(*file_system_, path, bytes, SaveExtent::kWholeFile, backup_folder_));
 }
 
 FileResult SystemServices::read_file(std::string_view name, std::string& out, LineLimits limits) {
@@ -101,13 +108,13 @@ FileResult SystemServices::read_file_start(std::string_view name, std::string& o
 
 FileResult SystemServices::update_file_start(std::string_view name, size_t size,
                                              const std::function<bool(std::string&)>& update) {
-  return os::update_file_start(*file_system_, path_of(name).string(), size, update);
+  return os::update_file_start(*file_system_, path_of(name).string(), size, update, backup_folder_);
 }
 
 FileResult SystemServices::write_output_file(std::string_view name, std::string_view bytes) {
   const std::string path = path_of(name).string();
   return with_deleted_folder(*file_system_, path,
-                             os::write_output_file(*file_system_, path, bytes));
+                             os::write_output_file(*file_system_, path, bytes, backup_folder_));
 }
 
 FileResult SystemServices::read_standard_input(std::string& out, LineLimits limits) {

@@ -118,7 +118,9 @@ class SystemServices : public Services {
   std::filesystem::path working_directory_;
   PosixFileSystem own_file_system_;
   FileSystem* file_system_;
-  int standard_input_ = 0;  // the process's standard input
+  std::string backup_folder_;  // where a save in place keeps the old bytes when the file's
+                               // own folder cannot take them: the user's state folder
+  int standard_input_ = 0;     // the process's standard input
   console::KeyboardStatus status_;
 };
 

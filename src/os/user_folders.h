@@ -16,4 +16,10 @@ inline std::string user_folder(const char* xdg_value, const char* home,
   return {};
 }
 
+// The program's own state folder: "vistrel" in the user's state folder; empty when not known.
+inline std::string state_folder(const char* xdg_state_home, const char* home) {
+  const std::string folder = user_folder(xdg_state_home, home, ".local/state");
+  return folder.empty() ? folder : folder + "/vistrel";
+}
+
 }  // namespace os

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "console/check.h"
+#include "os/private_folder.h"
 #include "os/services.h"
 #include "os/user_folders.h"
 
@@ -80,6 +81,13 @@ PresetsLocation find_presets_file(os::Services& services, int16_t dos_major,
   }
   if (config_home.empty()) return decide(std::string(kPresetsFileName), {});
   const std::string folder = config_home + "/vistrel";
+  // A config folder that is not this user's own (a link to another user's folder, or one
+  // others may write in) is not used: the working folder is, as it has no config folder.
+  os::PosixFileSystem fs;
+  if (!os::may_be_private_folder(fs, folder)) {
+    location.looked.push_back(folder + '/' + std::string(kPresetsFileName));
+    return decide(std::string(kPresetsFileName), {});
+  }
   return decide(folder + '/' + std::string(kPresetsFileName), folder);
 }
 
@@ -87,8 +95,11 @@ std::string locate_presets_file(os::Services& services, int16_t dos_major,
                                 const std::string& config_home) {
   const PresetsLocation location = find_presets_file(services, dos_major, config_home);
   if (!location.folder.empty()) {
-    std::error_code ignored;  // a folder that cannot be made shows when a preset is saved
-    std::filesystem::create_directories(location.folder, ignored);
+    // A folder that cannot be made shows when a preset is saved; one that turns out not to be
+    // this user's own is not used.
+    os::PosixFileSystem fs;
+    const os::FileResult made = os::make_private_folder(fs, location.folder);
+    if (!made.ok && made.reason == os::kUnsafeFolder) return std::string(kPresetsFileName);
   }
   return location.path;
 }

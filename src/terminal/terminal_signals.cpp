@@ -35,6 +35,8 @@ struct HandlerState {
   volatile sig_atomic_t ending_signal = 0;
   volatile sig_atomic_t continues = 0;          // SIGCONTs so far
   volatile sig_atomic_t continues_at_stop = 0;  // their number when the last SIGTSTP came
+  void (*crash_rescue)(const void*) = nullptr;  // saves the page on a crash
+  const void* crash_rescue_context = nullptr;
   char restore[128] = {};
   size_t restore_len = 0;
   struct termios saved {};
@@ -62,7 +64,33 @@ void relay(int sig) {
   errno = saved_errno;
 }
 
-void crash(int sig) {
+bool is_crash(int sig) {
+  for (int crash : kCrashes) {
+    if (sig == crash) return true;
+  }
+  return false;
+}
+
+// A crash signal: from another process (kill, sigqueue) it ends the program in order, as the
+// ending signals do; a real fault, or an abort of the program's own, saves the page by the
+// prepared rescue, gives the terminal back and ends the program with the signal.
+void crash(int sig, siginfo_t* info, void*) {
+  if (info != nullptr && info->si_code <= 0 && info->si_pid != getpid()) {
+    const int saved_errno = errno;
+    if (handler_state.ending_signal == 0) handler_state.ending_signal = sig;
+    const auto byte = static_cast<unsigned char>(sig);
+    [[maybe_unused]] ssize_t n = ::write(handler_state.wake_fd, &byte, 1);
+    errno = saved_errno;
+    return;
+  }
+  // One handler call only: a second fault while the rescue is written ends the program at once.
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  for (int crash : kCrashes) sigaction(crash, &plain, nullptr);
+  if (handler_state.crash_rescue != nullptr) {
+    handler_state.crash_rescue(handler_state.crash_rescue_context);
+  }
   size_t done = 0;
   while (done < handler_state.restore_len) {
     ssize_t n = ::write(handler_state.tty_out, handler_state.restore + done,
@@ -71,7 +99,7 @@ void crash(int sig) {
     done += static_cast<size_t>(n);
   }
   tcsetattr(handler_state.tty_in, TCSANOW, &handler_state.saved);
-  // The handler was installed to reset itself, so this ends the program as the signal would.
+  // The default action is back, so this ends the program as the signal would.
   raise(sig);
 }
 
@@ -111,8 +139,8 @@ TerminalSignals::TerminalSignals(int tty_in, int tty_out, const TtyModes& modes)
   sa.sa_handler = relay;
   sa.sa_flags = SA_RESTART;
   for (size_t i = 0; i < relayed_.size(); ++i) sigaction(relayed_[i], &sa, &previous_[i]);
-  sa.sa_handler = crash;
-  sa.sa_flags = SA_RESETHAND;
+  sa.sa_sigaction = crash;
+  sa.sa_flags = SA_SIGINFO | SA_RESTART;
   for (size_t i = 0; i < crashes_.size(); ++i) {
     sigaction(crashes_[i], &sa, &previous_[relayed_.size() + i]);
   }
@@ -127,6 +155,8 @@ TerminalSignals::~TerminalSignals() {
     }
     handler_state.wake_fd = -1;
     handler_state.restore_len = 0;
+    handler_state.crash_rescue = nullptr;
+    handler_state.crash_rescue_context = nullptr;
   }
   if (wake_read_ >= 0) close(wake_read_);
   if (wake_write_ >= 0) close(wake_write_);
@@ -157,7 +187,14 @@ void TerminalSignals::set_terminal_given_back(bool given_back) {
 }
 
 bool TerminalSignals::ends_program(int sig) {
-  return is_ending(sig);
+  // A crash signal reaches the pipe only when another process sent it.
+  return is_ending(sig) || is_crash(sig);
+}
+
+void TerminalSignals::on_crash(void (*rescue)(const void*), const void* context) {
+  handler_state.crash_rescue = nullptr;  // never the new function with the old context
+  handler_state.crash_rescue_context = context;
+  handler_state.crash_rescue = rescue;
 }
 
 }  // namespace terminal

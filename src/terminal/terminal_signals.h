@@ -15,8 +15,10 @@ namespace terminal {
 //   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT and the real-time
 //   signals) are only noted: written as one byte to a pipe the idle wait polls, and an ending
 //   signal also kept in a flag the key reads look at, so the program ends from its own flow.
-// - Crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP) write the prepared
-//   string that gives the terminal back, restore the saved modes, and end the program with the
+// - Crash signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP) sent by another
+//   process (si_code says so) are noted as the ending signals are. A real one (a fault, or the
+//   program's own abort) runs the crash rescue set with on_crash, writes the prepared string
+//   that gives the terminal back, restores the saved modes, and ends the program with the
 //   signal's default action. Only async-signal-safe calls are made.
 // Only one may exist at a time: signal handlers cannot reach an object, so what they need is
 // kept in the one piece of process-wide state of the program (see terminal_signals.cpp).
@@ -42,6 +44,10 @@ class TerminalSignals {
 
   // True for the signals that end the program in order.
   static bool ends_program(int sig);
+
+  // What a real crash runs first, with context, before the terminal is given back: it may call
+  // only what is safe in a signal handler. Null for nothing; the handlers' removal clears it.
+  static void on_crash(void (*rescue)(const void*), const void* context);
 
  private:
   bool ok_ = false;
