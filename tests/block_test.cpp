@@ -232,6 +232,17 @@ TEST(Blocks, TheClipFileIsReadableByItsOwnerOnly) {
   }
 }
 
+// A state folder that others may write in, or that leads to one, is not trusted with the block.
+TEST(Blocks, TheClipFileGoesIntoNoFolderOthersCanWriteIn) {
+  Session s;
+  const std::filesystem::path file = s.clip_file();
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_EQ(chmod(file.parent_path().c_str(), 0777), 0);
+  s.run("ab<A-b><Left><Left><A-b><F6>");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(s.clipboard().size(), 1u) << "the terminal's clipboard has it all the same";
+}
+
 TEST(Blocks, AClipFileThatCannotBeWrittenIsSaidSo) {
   test_support::TempDir dir;
   test_support::TestServices services(dir.path());

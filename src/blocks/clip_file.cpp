@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "os/file_system.h"
+#include "os/private_folder.h"
 #include "os/services.h"
 #include "os/user_folders.h"
 
@@ -42,11 +44,13 @@ os::FileResult make_private(const std::string& path) {
 os::FileResult write_clip_file(os::Services& services, const std::string& path,
                                std::string_view text) {
   if (path.empty()) return {false, ENOENT, "no home folder"};
-  // A folder that cannot be made shows as the failure of what comes next.
+  // Only into a folder of this user's own that no one else may write in, as the rescue copies:
+  // a state folder that is a link to another user's folder is never written into.
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::error_code ignored;
-  std::filesystem::create_directories(folder.parent_path(), ignored);
-  mkdir(folder.c_str(), kClipFolderMode);
+  os::PosixFileSystem fs;
+  if (const os::FileResult made = os::make_private_folder(fs, folder.string()); !made.ok) {
+    return made;
+  }
   if (const os::FileResult made = make_private(path); !made.ok) return made;
   return services.save_file(path, text);
 }
