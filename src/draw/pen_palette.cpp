@@ -51,19 +51,8 @@ void draw_samples(console::Display& display, const PaletteChoice& choice) {
 }
 
 void draw_palette(editor::App& app, const PaletteChoice& choice) {
-  window::WindowSettings& settings = app.state.window;
-  settings.top_row = kTop;
-  settings.left_col = kLeft;
-  settings.bottom_row = kStatusRow;
-  settings.right_col = kLeft + kWidth - 1;
-  settings.frame_type = 1;
-  settings.foreground = 0;
-  settings.background = 7;
-  settings.explode = 0;
-  settings.shadow = window::kNoShadow;
-  settings.title = " Pen ";
-  settings.title_colour = window::kFrameColour;
-  window::draw_window(app.console.display(), settings);
+  window::draw_choice_window(app.console.display(), app.state.window, kTop, kLeft, kStatusRow,
+                             kLeft + kWidth - 1, " Pen ");
   draw_samples(app.console.display(), choice);
 }
 

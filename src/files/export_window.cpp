@@ -42,19 +42,9 @@ constexpr auto kChoices = std::to_array<ExportChoice>({
 });
 
 void draw_choices(editor::App& app) {
-  window::WindowSettings& settings = app.state.window;
-  settings.top_row = kTop;
-  settings.left_col = kLeft;
-  settings.bottom_row = static_cast<int16_t>(kTop + kChoices.size() + 1);
-  settings.right_col = kLeft + kWidth - 1;
-  settings.frame_type = 1;
-  settings.foreground = 0;
-  settings.background = 7;
-  settings.explode = 0;
-  settings.shadow = window::kNoShadow;
-  settings.title = " Export ";
-  settings.title_colour = window::kFrameColour;
-  window::draw_window(app.console.display(), settings);
+  window::draw_choice_window(app.console.display(), app.state.window, kTop, kLeft,
+                             kTop + static_cast<int>(kChoices.size()) + 1, kLeft + kWidth - 1,
+                             " Export ");
   console::Display& display = app.console.display();
   for (size_t i = 0; i < kChoices.size(); ++i) {
     std::string line = std::string(1, kChoices[i].letter) + "  " + std::string(kChoices[i].name);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "console/display.h"
 #include "window/explode.h"
@@ -133,6 +134,22 @@ void draw_window(console::Display& display, WindowSettings& settings) {
   settings.title.clear();
   settings.shadow = kNoShadow;
   settings.explode = 0;
+}
+
+void draw_choice_window(console::Display& display, WindowSettings& settings, int top, int left,
+                        int bottom, int right, std::string title) {
+  settings.top_row = static_cast<int16_t>(top);
+  settings.left_col = static_cast<int16_t>(left);
+  settings.bottom_row = static_cast<int16_t>(bottom);
+  settings.right_col = static_cast<int16_t>(right);
+  settings.frame_type = 1;
+  settings.foreground = 0;
+  settings.background = 7;
+  settings.explode = 0;
+  settings.shadow = kNoShadow;
+  settings.title = std::move(title);
+  settings.title_colour = kFrameColour;
+  draw_window(display, settings);
 }
 
 }  // namespace window

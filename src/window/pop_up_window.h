@@ -2,6 +2,8 @@
 // into display memory.
 #pragma once
 
+#include <string>
+
 #include "window/window_settings.h"
 
 namespace console {
@@ -17,5 +19,10 @@ namespace window {
 // explode are 0, and a frame type out of range is stored back as 0. The module has no poll
 // points: trapped keys pressed meanwhile stay pending until it returns.
 void draw_window(console::Display& display, WindowSettings& settings);
+
+// A window of the editor's own choices (the pen palette, the exports): single frame, black on
+// grey as the soft-key labels, the title in the frame's colours, no shadow, drawn at once.
+void draw_choice_window(console::Display& display, WindowSettings& settings, int top, int left,
+                        int bottom, int right, std::string title);
 
 }  // namespace window
