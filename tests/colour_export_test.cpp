@@ -9,6 +9,7 @@
 
 #include "console/cp437.h"
 #include "files/attribute_sgr.h"
+#include "files/bin_screen.h"
 #include "files/html_export.h"
 #include "files/screen_export.h"
 #include "vterm_screen.h"
@@ -253,7 +254,7 @@ TEST(PictureExport, TheCellsAsPcScreenMemory) {
   Grid grid;
   grid.put(1, 1, PageCell{0x00, 0x9C});
   grid.put(24, 80, PageCell{0xFF, 0x70});
-  const std::string cells = files::page_cells(grid);
+  const std::string cells = files::encode_bin_screen(grid);
   ASSERT_EQ(cells.size(), 3840u);
   EXPECT_EQ(cells.substr(0, 4), std::string("\x00\x9C\x20\x07", 4));
   EXPECT_EQ(cells.substr(3838), "\xFF\x70");

@@ -2,6 +2,8 @@
 // the library loaded only when a picture is drawn.
 #include "files/page_picture.h"
 
+#include "files/bin_screen.h"
+
 #ifdef VISTREL_PNG_EXPORT
 #include <ansilove.h>
 #include <dlfcn.h>
@@ -11,19 +13,6 @@
 #endif
 
 namespace files {
-
-std::string page_cells(const editor::Grid& grid) {
-  std::string cells;
-  cells.reserve(2 * editor::kPageRows * editor::kPageCols);
-  for (int row = 1; row <= editor::kPageRows; ++row) {
-    for (int col = 1; col <= editor::kPageCols; ++col) {
-      const editor::PageCell cell = grid.cell(row, col);
-      cells += static_cast<char>(cell.ch);
-      cells += static_cast<char>(cell.attr);
-    }
-  }
-  return cells;
-}
 
 #ifdef VISTREL_PNG_EXPORT
 
@@ -116,7 +105,7 @@ PagePicture page_png(const editor::Grid& grid, int cell_width) {
   }
   const Renderer renderer;
   if (!renderer.error().empty()) return {{}, renderer.error()};
-  return renderer.draw(page_cells(grid), cell_width);
+  return renderer.draw(encode_bin_screen(grid), cell_width);
 }
 
 #else

@@ -21,10 +21,6 @@ struct PagePicture {
 // program built with it still reports an error where the library is not installed.
 bool png_export_built();
 
-// The 24 x 80 cells as a PC text screen's memory holds them, row by row: each cell's character
-// byte followed by its attribute byte, 3840 bytes.
-std::string page_cells(const editor::Grid& grid);
-
 // The whole page, all 24 rows of 80 cells, drawn in the code page 437 font with cells
 // cell_width (8 or 9) by 16 pixels in the CGA palette: 640 x 384 pixels for 8, 720 x 384 for 9.
 // The top attribute bit is blink, so a blinking cell is drawn as it shows when lit; the
