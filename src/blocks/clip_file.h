@@ -18,12 +18,12 @@ namespace blocks {
 // set or not an absolute path; empty when neither is known.
 std::string clip_file_path(const char* xdg_state_home, const char* home);
 
-// The block file and a folder made for it are for their owner alone.
+// The block file is for its owner alone.
 inline constexpr mode_t kClipFileMode = 0600;
-inline constexpr mode_t kClipFolderMode = 0700;
 
-// Replaces the block file with text, safely, making its folder when needed (kClipFolderMode);
-// the file is given kClipFileMode, a new one from the start.
+// Replaces the block file with text, safely, in a folder of the user's own that no one else may
+// write in, made (0700) when needed (os::make_private_folder); the file is given kClipFileMode,
+// a new one from the start.
 os::FileResult write_clip_file(os::Services& services, const std::string& path,
                                std::string_view text);
 
