@@ -216,3 +216,26 @@ TEST(KeyboardQueue, EachPasteKeyKeepsItsOwnTextWhileQueuedAndWhenPassedOver) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace console;
+
+TEST(KeyboardQueue, EachMouseKeyKeepsItsOwnReportAndAReadOfAnotherKeyDropsIt) {
+  ScriptKeySource source("<Press 3 5><S-Drag 4 90 right>x<Click 25 1>");
+  Keyboard kb = editor_keyboard(source);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(kb.take_one());
+  EXPECT_EQ(kb.read_key(), std::string("\0\xfe", 2));
+  EXPECT_EQ(kb.take_mouse(), (MouseEvent{MouseAction::kPress, kLeftButton, 3, 5, 0}));
+  EXPECT_FALSE(kb.take_mouse());  // taken once
+  EXPECT_EQ(kb.read_key(), std::string("\0\xfe", 2));
+  EXPECT_EQ(kb.read_key(), "x");
+  EXPECT_FALSE(kb.take_mouse());  // the drag was passed over, and the key after it has none
+  EXPECT_EQ(kb.read_key(), std::string("\0\xfe", 2));
+  EXPECT_EQ(kb.take_mouse(), (MouseEvent{MouseAction::kPress, kLeftButton, 25, 1, 0}));
+  EXPECT_EQ(kb.read_key(), std::string("\0\xfe", 2));
+  EXPECT_EQ(kb.take_mouse(), (MouseEvent{MouseAction::kRelease, kLeftButton, 25, 1, 0}));
+  EXPECT_THROW(ScriptKeySource("<Press 3>"), std::invalid_argument);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/display.h"
+#include "console/mouse_event.h"
 #include "console/pc_key.h"
 
 namespace console {
@@ -30,6 +31,8 @@ class KeySource {
   // The text (UTF-8, as the terminal sent it) of the paste whose kPasteKey was handed out last
   // by next_key(), once; nothing when it has been taken or there was none.
   virtual std::optional<std::string> take_paste() { return std::nullopt; }
+  // The report of the mouse key (kMouseKey) handed out last by next_key(), once.
+  virtual std::optional<MouseEvent> take_mouse() { return std::nullopt; }
   // Asks the terminal to put text (UTF-8) on its clipboard; a source without one ignores it.
   virtual void copy_to_clipboard(std::string_view text) { (void)text; }
 };

@@ -1,6 +1,8 @@
 // Trapped-key matching and the keyboard queue.
 #include "console/keyboard.h"
 
+#include <utility>
+
 namespace console {
 namespace {
 
@@ -54,6 +56,11 @@ bool Keyboard::take_one(bool even_if_pending) {
     return true;
   }
   if (*key == kPasteKey) paste_texts_.push_back(source_->take_paste().value_or(""));
+  if (*key == kMouseKey) {
+    std::optional<MouseEvent> event = source_->take_mouse();
+    if (!event) return true;  // a mouse key without its report says nothing
+    mouse_events_.push_back(*event);
+  }
   queue_.push_back(key->ch);
   if (key->extended()) queue_.push_back(key->code);
   return true;
@@ -86,6 +93,7 @@ void Keyboard::clear_pending() {
 }
 
 std::string Keyboard::pop_key() {
+  read_mouse_.reset();  // a report belongs to the read that gave its key, and no later one
   if (queue_.empty()) return {};
   uint8_t first = queue_.front();
   queue_.pop_front();
@@ -99,6 +107,10 @@ std::string Keyboard::pop_key() {
     read_paste_ = std::move(paste_texts_.front());
     paste_texts_.pop_front();
   }
+  if (text.size() == 2 && static_cast<uint8_t>(text[1]) == kMouseCode && !mouse_events_.empty()) {
+    read_mouse_ = mouse_events_.front();
+    mouse_events_.pop_front();
+  }
   return text;
 }
 
@@ -106,6 +118,10 @@ std::optional<std::string> Keyboard::take_paste() {
   std::optional<std::string> text = std::move(read_paste_);
   read_paste_.reset();
   return text;
+}
+
+std::optional<MouseEvent> Keyboard::take_mouse() {
+  return std::exchange(read_mouse_, std::nullopt);
 }
 
 std::string Keyboard::read_key() {

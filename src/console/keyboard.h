@@ -10,6 +10,7 @@
 
 #include "console/check.h"
 #include "console/key_source.h"
+#include "console/mouse_event.h"
 #include "console/pc_key.h"
 #include "console/ring_queue.h"
 
@@ -84,6 +85,8 @@ class Keyboard {
   // its text from the source when it joins the queue, so a paste key a reader passes over never
   // lends its text to a later one.
   std::optional<std::string> take_paste();
+  // The report of the mouse key (0 and kMouseCode) the last read gave, once; kept the same way.
+  std::optional<MouseEvent> take_mouse();
 
  private:
   Slot& at(int slot) {
@@ -98,6 +101,8 @@ class Keyboard {
   RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
   std::deque<std::string> paste_texts_;  // of the paste keys in the queue, in order
   std::optional<std::string> read_paste_;
+  std::deque<MouseEvent> mouse_events_;  // of the mouse keys in the queue, in order
+  std::optional<MouseEvent> read_mouse_;
 };
 
 }  // namespace console

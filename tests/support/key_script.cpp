@@ -2,9 +2,11 @@
 #include "key_script.h"
 
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "console/cp437.h"
 
@@ -119,7 +121,93 @@ void ScriptKeySource::add(std::string_view script) {
   }
 }
 
+namespace {
+
+// The mouse names of a script: <Press 3 5>, <Drag 3 9>, <Release 3 9>, <Click 3 5> (a press
+// and its release), <WheelUp 3 5>, <WheelDown 3 5>; a trailing "right" or "middle" names the
+// button, and S- C- A- prefixes the keys held.
+struct MouseName {
+  std::string_view word;
+  MouseAction action;
+};
+constexpr MouseName kMouseNames[] = {
+    {"Press", MouseAction::kPress},     {"Drag", MouseAction::kDrag},
+    {"Release", MouseAction::kRelease}, {"Click", MouseAction::kPress},
+    {"WheelUp", MouseAction::kWheelUp}, {"WheelDown", MouseAction::kWheelDown},
+};
+
+// Where the next mouse name starts in script, or npos.
+size_t find_mouse_name(std::string_view script) {
+  for (size_t at = script.find('<'); at != std::string_view::npos; at = script.find('<', at + 1)) {
+    std::string_view rest = script.substr(at + 1);
+    while (rest.size() > 2 && rest[1] == '-' && std::string_view("SCA").find(rest[0]) != rest.npos)
+      rest.remove_prefix(2);
+    for (const MouseName& m : kMouseNames) {
+      if (rest.starts_with(m.word) && rest.size() > m.word.size() && rest[m.word.size()] == ' ')
+        return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Parses the mouse name at the start of script into its reports; returns the length used.
+size_t parse_mouse_name(std::string_view script, std::vector<MouseEvent>& events) {
+  const size_t close = script.find('>');
+  if (close == std::string_view::npos) throw std::invalid_argument("unclosed mouse name");
+  std::string_view name = script.substr(1, close - 1);
+  MouseEvent e;
+  while (name.size() > 2 && name[1] == '-') {
+    e.mods |= name[0] == 'S' ? kShiftBoth : name[0] == 'C' ? kCtrl : kAlt;
+    name.remove_prefix(2);
+  }
+  const size_t space = name.find(' ');
+  const std::string_view word = name.substr(0, space);
+  const MouseName* found = nullptr;
+  for (const MouseName& m : kMouseNames) {
+    if (m.word == word) found = &m;
+  }
+  if (found == nullptr) throw std::invalid_argument("unknown mouse name");
+  e.action = found->action;
+  unsigned row = 0;
+  unsigned col = 0;
+  char button[16] = "";
+  const std::string args(name.substr(space + 1));
+  if (std::sscanf(args.c_str(), "%u %u %15s", &row, &col, button) < 2 || row == 0 || col == 0) {
+    throw std::invalid_argument("mouse name without a cell: <" + std::string(name) + ">");
+  }
+  e.row = static_cast<uint16_t>(row);
+  e.col = static_cast<uint16_t>(col);
+  const std::string_view b = button;
+  e.button = b == "right" ? kRightButton : b == "middle" ? kMiddleButton : kLeftButton;
+  if (!b.empty() && b != "right" && b != "middle" && b != "left") {
+    throw std::invalid_argument("unknown mouse button: " + std::string(b));
+  }
+  events.push_back(e);
+  if (word == "Click") {
+    e.action = MouseAction::kRelease;
+    events.push_back(e);
+  }
+  return close + 1;
+}
+
+}  // namespace
+
 void ScriptKeySource::add_keys(std::string_view script) {
+  for (;;) {
+    const size_t mouse = find_mouse_name(script);
+    add_plain_keys(script.substr(0, mouse));
+    if (mouse == std::string_view::npos) return;
+    std::vector<MouseEvent> events;
+    script.remove_prefix(mouse);
+    script.remove_prefix(parse_mouse_name(script, events));
+    for (const MouseEvent& e : events) {
+      mice_.push_back(e);
+      keys_.push_back(kMouseKey);
+    }
+  }
+}
+
+void ScriptKeySource::add_plain_keys(std::string_view script) {
   constexpr std::string_view kWait = "<Wait>";
   for (;;) {
     const size_t wait = script.find(kWait);
@@ -138,6 +226,10 @@ std::optional<PcKey> ScriptKeySource::next_key() {
     handed_paste_ = std::move(pastes_.front());
     pastes_.pop_front();
   }
+  if (key == kMouseKey) {
+    handed_mouse_ = mice_.front();
+    mice_.pop_front();
+  }
   return key;
 }
 
@@ -145,6 +237,10 @@ std::optional<std::string> ScriptKeySource::take_paste() {
   std::optional<std::string> text = std::move(handed_paste_);
   handed_paste_.reset();
   return text;
+}
+
+std::optional<MouseEvent> ScriptKeySource::take_mouse() {
+  return std::exchange(handed_mouse_, std::nullopt);
 }
 
 void ScriptKeySource::wait_idle(const Display& display) {

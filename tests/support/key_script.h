@@ -22,6 +22,9 @@ std::deque<console::PcKey> parse_key_script(std::string_view script);
 // Plays a script. <Wait> in a script is a person pausing: one look at the keyboard finds no key
 // there, as when the program catches up with the typing. <Paste>text</Paste> is a bracketed
 // paste of the text, taken literally (line ends and all): the paste key, with its text.
+// <Press R C>, <Drag R C>, <Release R C>, <Click R C> (press and release), <WheelUp R C> and
+// <WheelDown R C> are mouse reports at row R, column C (from 1), each a mouse key with its
+// report; a trailing "right" or "middle" names the button, and S- C- A- the keys held.
 class ScriptKeySource : public console::KeySource {
  public:
   ScriptKeySource() = default;
@@ -39,6 +42,7 @@ class ScriptKeySource : public console::KeySource {
   const std::optional<console::Display>& presented() const { return presented_; }
   int repaints() const { return repaints_; }
   std::optional<std::string> take_paste() override;
+  std::optional<console::MouseEvent> take_mouse() override;
   void copy_to_clipboard(std::string_view text) override { clipboard.emplace_back(text); }
 
   // Every text the program put on the clipboard, in order.
@@ -46,12 +50,15 @@ class ScriptKeySource : public console::KeySource {
 
  private:
   void add_keys(std::string_view script);
+  void add_plain_keys(std::string_view script);
 
   std::deque<std::optional<console::PcKey>> keys_;  // nullopt: a pause
   std::optional<console::Display> presented_;
   int repaints_ = 0;
   std::deque<std::string> pastes_;  // the texts of the paste keys in keys_
   std::optional<std::string> handed_paste_;
+  std::deque<console::MouseEvent> mice_;  // the reports of the mouse keys in keys_
+  std::optional<console::MouseEvent> handed_mouse_;
 };
 
 }  // namespace test_support
