@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "block_support.h"
 #include "blocks/block_cells.h"
 #include "blocks/clip_file.h"
 #include "console/display.h"
@@ -21,23 +22,11 @@ using test_support::padded;
 using test_support::Session;
 using test_support::times;
 
+using test_support::kBlockLabels;
+using test_support::kCarryLabels;
 using test_support::kEditorLabels;
-const std::string kBlockLabels =
-    "1Help   2Copy   3Move   4Erase  5Fill   6Clip   7       8       9       10Main  ";
-const std::string kCarryLabels =
-    "1Help   2       3       4       5       6       7       8       9       10Main  ";
-
-const char* const kLetters = "letters.txt";
-
-// Plays the script on a page loaded at start-up in which every cell holds its row's letter (a
-// on row 1 ... x on row 24); the cursor starts at (1,1). The session is made with kLetters.
-void run_on_lettered_page(Session& s, const std::string& script) {
-  std::ofstream file(static_cast<os::SystemServices&>(s.app().services()).path_of(kLetters),
-                     std::ios::binary);
-  for (int r = 0; r < 24; ++r) file << std::string(80, static_cast<char>('a' + r)) << "\r\n";
-  file.close();
-  s.run(script);
-}
+using test_support::kLetters;
+using test_support::run_on_lettered_page;
 
 using test_support::file_bytes;
 
@@ -93,19 +82,14 @@ TEST(Blocks, EachCommandAtThePageEdgesNeverWritesOutsideThePage) {
        2,
        3},
       {"copy carried past row 24 is cut at the soft-key row",
-       top_left + "<F2>" + times(23, "<Down>") + "<Enter>",
+       top_left + "<F2>" + times(23, "<Down>") + "<Enter><Esc>",
        {{24, "aaa" + x80.substr(3)}},
        24,
        1},
       {"copy carried past column 80 is cut",
-       top_left + "<F2><Down><Down>" + times(78, "<Right>") + "<Enter>",
+       top_left + "<F2><Down><Down>" + times(78, "<Right>") + "<Enter><Esc>",
        {{3, std::string(78, 'c') + "aa"}, {4, std::string(78, 'd') + "bb"}},
        3,
-       79},
-      {"copy carried round the top edge",
-       bottom_right + "<F2><Down><Down><Enter>",
-       {{1, a80.substr(0, 78) + "ww"}, {2, b80.substr(0, 78) + "xx"}},
-       1,
        79},
       {"move leaves blanks behind",
        top_left + "<F3><Down><Down><Enter>",

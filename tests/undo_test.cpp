@@ -100,7 +100,7 @@ TEST(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
       {"a paste", kText + "<Up>", "<Paste>one\ntwo\r\nthree</Paste>"},
       {"a block erased", kText + "<Up><Up><A-b><Down><Left><Left><A-b>", "<F4>"},
       {"a block filled", kText + "<Up><Up><A-b><Down><Left><Left><A-b>", "<F5>#"},
-      {"a block copied", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F2><Down><Down><Enter>"},
+      {"a block copied", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F2><Down><Down><Enter><Esc>"},
       {"a block moved over itself", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F3><Right><Enter>"},
   };
   for (const StepCase& c : cases) {

@@ -86,7 +86,7 @@ class UndoHistory {
   CellSpan changed_cells(const Grid& page) const;
   // The page as it now stands is recorded: its cells in changed, and the cursor.
   void take(const Grid& page, CellSpan changed, PageCursor cursor);
-  void start_step(const Grid& page, PageCursor cursor, CellSpan changed);
+  void start_step(const Grid& page, PageCursor before, PageCursor after, CellSpan changed);
   void extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed);
   // Packs the cells the open step gathered into its runs; nothing when they are packed.
   void pack_open_step();
@@ -101,6 +101,9 @@ class UndoHistory {
   std::deque<Step> steps_;
   size_t done_ = 0;  // steps_[0, done_) can be undone, the rest redone
   StepRun open_run_ = StepRun::kNone;
+  // Whether the open run has made its step yet, and the cursor where it began.
+  bool open_run_has_step_ = false;
+  PageCursor run_began_at_;
   StepRun noted_run_ = StepRun::kNone;
   bool noted_keep_open_ = false;
   // While a run goes on, its step's cells are kept unpacked here, so a typed key adds its cell
