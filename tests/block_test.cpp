@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "blocks/clip_file.h"
 #include "console/display.h"
 #include "drawing_support.h"
+#include "failing_file_system.h"
 #include "harness.h"
 
 namespace {
@@ -239,6 +241,74 @@ TEST(Blocks, AClipFileThatCannotBeWrittenIsSaidSo) {
   EXPECT_NE(shown_at_pause.find("Can't save: "), std::string::npos) << shown_at_pause;
   EXPECT_EQ(s.screen_row(22), padded(""));
   EXPECT_EQ(s.screen_row(25), kEditorLabels);
+}
+
+// A symbolic link where the block file goes is replaced by the new file: what it points to, a
+// file or nothing, is left as it was.
+TEST(Blocks, ALinkInTheClipFilesPlaceIsReplacedNotFollowed) {
+  for (const bool target_exists : {true, false}) {
+    test_support::TempDir elsewhere;
+    const std::filesystem::path target = elsewhere.path() / "notes.txt";
+    if (target_exists) {
+      test_support::put_file(target, "keep");
+      ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    }
+    Session s;
+    const std::filesystem::path file = s.clip_file();
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(chmod(file.parent_path().c_str(), 0700), 0);
+    std::filesystem::create_symlink(target, file);
+    s.run("ab<A-b><Left><Left><A-b><F6>");
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << target_exists;
+    EXPECT_EQ(file_bytes(file), "ab \n") << target_exists;
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << target_exists;
+    EXPECT_EQ(std::filesystem::exists(target), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(file_bytes(target), "keep");
+      ASSERT_EQ(stat(target.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0644u);
+    }
+  }
+}
+
+// A block file that cannot be written says why, in the prompt box, and the old one stays whole.
+TEST(Blocks, AClipFileThatCannotBeWrittenSaysWhy) {
+  using Call = os::FileSystem::Call;
+  struct Case {
+    Call call;
+    int error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Call::kWrite, ENOSPC, "Can't save: disk full"},
+      {Call::kSync, EIO, "Can't save: disk error"},
+      {Call::kCreate, EDQUOT, "Can't save: disk full"},
+      {Call::kRename, EROFS, "Can't save: read-only disk"},
+  };
+  for (const Case& c : cases) {
+    test_support::TempDir dir;
+    test_support::FailingFileSystem fs;
+    test_support::TestServices services(dir.path(), fs);
+    // Made beforehand, so that start-up makes no file and meets no failure.
+    test_support::put_file(services.program_directory() / "PRESETS.VR", std::string(1770, 'p'));
+    Session s({}, services);
+    const std::filesystem::path file = s.clip_file();
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(chmod(file.parent_path().c_str(), 0700), 0);
+    test_support::put_file(file, "old");
+    std::string shown;
+    services.on_sleep = [&] {
+      if (shown.empty()) shown = s.screen_row(22);
+    };
+    fs.fail_always(c.call, c.error);
+    s.run("ab<A-b><Left><Left><A-b><F6>");
+    EXPECT_NE(shown.find(c.reason), std::string::npos) << c.reason << ": " << shown;
+    EXPECT_EQ(file_bytes(file), "old") << c.reason;
+    EXPECT_EQ(s.clipboard().size(), 1u) << c.reason;
+    EXPECT_EQ(s.screen_row(25), kEditorLabels) << c.reason;
+  }
 }
 
 TEST(Blocks, ClipFileLiesInTheStateFolder) {
