@@ -195,7 +195,9 @@ TEST(BlockCarry, TheMouseCarriesTheBlockAndAClickPutsItDown) {
        1,
        1},
       {"the wheel and the right button do nothing, the keys still work",
-       kTopLeftBlock + "<F2><WheelDown 5 5><Press 7 7 right><Release 7 7 right><Down><Enter><Esc>",
+       kTopLeftBlock +
+           "<F2><WheelDown 5 5><Press 7 7 right><Drag 9 9 right><Release 9 9 right><Down><Enter>"
+           "<Esc>",
        {{2, letters_with(2, 1, "aaa")}, {3, letters_with(3, 1, "bbb")}},
        2,
        1},

@@ -125,8 +125,9 @@ void carry_with_mouse(editor::App& app, const console::MouseEvent& event, int ro
       break;
     }
     case console::MouseAction::kDrag:
-      // A drag whose press the mode did not see brings the top left corner to the pointer.
-      if (block.mouse_hold == MouseHold::kNone) {
+      // A drag of the left button whose press the mode did not see brings the top left corner
+      // to the pointer.
+      if (block.mouse_hold == MouseHold::kNone && event.button == console::kLeftButton) {
         block.mouse_hold = MouseHold::kBlock;
         block.hold_row = 0;
         block.hold_col = 0;
