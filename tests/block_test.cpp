@@ -174,8 +174,9 @@ TEST(Blocks, FillTakesAKeyThatTypesACharacter) {
   s.run("abc<A-b><Left><Left><A-b><F5>");
   EXPECT_NE(s.screen_row(22).find("Fill with which key?"), std::string::npos) << s.screen_row(22);
   Session refused;
-  refused.run("abc<A-b><Left><Left><A-b><F5><Enter><Tab><F1><Up>\"*");
-  EXPECT_EQ(refused.bells(), 1 + 5);  // the first corner, five keys that are no character
+  refused.run("abc<A-b><Left><Left><A-b><F5><Enter><Tab><F1><Up><Click 3 3>\"*");
+  // The first corner, five keys that are no character; a click is passed over.
+  EXPECT_EQ(refused.bells(), 1 + 5);
   EXPECT_EQ(refused.grid_row(1), padded("a***"));
   Session graphics;
   graphics.run("<F8>abc<A-b><Left><Left><A-b><F5><F3>");

@@ -77,6 +77,10 @@ void erase_key(editor::App& app) {
   leave(app);
 }
 
+bool is_mouse_key(const std::string& key) {
+  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == console::kMouseCode;
+}
+
 // The character a key fills with: any key that types one into the page. In graphics mode the
 // function keys give the characters of their labels. Enter, Tab and Backspace type nothing, a
 // double quote never enters the page, and other extended keys are no character.
@@ -95,7 +99,7 @@ std::optional<uint8_t> fill_character(const editor::App& app, const std::string&
 }
 
 // Asks for the fill character in the prompt box; Esc takes the question back, a key that is
-// no character rings the bell and the question stays.
+// no character rings the bell and the question stays, and the mouse is passed over.
 void fill_key(editor::App& app) {
   if (carrying(app)) return;
   console::Display& display = app.console.display();
@@ -109,6 +113,7 @@ void fill_key(editor::App& app) {
     for (;;) {
       const std::string key = window::wait_for_key(app.console);
       if (key.size() == 1 && key[0] == kEsc) break;
+      if (is_mouse_key(key)) continue;  // the mouse is no answer, and no wrong one either
       ch = fill_character(app, key);
       if (ch) break;
       display.ring_bell();
@@ -243,8 +248,7 @@ void other_key(editor::App& app, const std::string& key) {
     paint_key(app);
   } else if (is_alt_key(key, 'f')) {
     frame_key(app);
-  } else if (key.size() == 2 && key[0] == '\0' &&
-             static_cast<uint8_t>(key[1]) == console::kMouseCode) {
+  } else if (is_mouse_key(key)) {
     mouse_report(app);
   }
 }
