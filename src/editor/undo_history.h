@@ -39,7 +39,9 @@ class UndoHistory {
   // become a new step, with the cursor of that record as the cursor before and cursor as the
   // one after, or join the open run when the command said it continues it. A new step drops the
   // steps an undo left for redoing. A command that changed nothing ends the open run unless it
-  // continues it or said it keeps it open.
+  // continues it or said it keeps it open; one that says it continues a run when none is open
+  // opens it with no step yet, and the step the run's first change makes has the cursor of
+  // where the run began as its cursor before.
   void record(const Grid& page, PageCursor cursor);
 
   // A page cell an undo or redo wrote.
