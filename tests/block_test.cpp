@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "block_support.h"
 #include "blocks/block_cells.h"
 #include "blocks/clip_file.h"
 #include "console/display.h"
 #include "drawing_support.h"
+#include "failing_file_system.h"
 #include "harness.h"
 
 namespace {
@@ -21,23 +24,11 @@ using test_support::padded;
 using test_support::Session;
 using test_support::times;
 
+using test_support::kBlockLabels;
+using test_support::kCarryLabels;
 using test_support::kEditorLabels;
-const std::string kBlockLabels =
-    "1Help   2Copy   3Move   4Erase  5Fill   6Clip   7       8       9       10Main  ";
-const std::string kCarryLabels =
-    "1Help   2       3       4       5       6       7       8       9       10Main  ";
-
-const char* const kLetters = "letters.txt";
-
-// Plays the script on a page loaded at start-up in which every cell holds its row's letter (a
-// on row 1 ... x on row 24); the cursor starts at (1,1). The session is made with kLetters.
-void run_on_lettered_page(Session& s, const std::string& script) {
-  std::ofstream file(static_cast<os::SystemServices&>(s.app().services()).path_of(kLetters),
-                     std::ios::binary);
-  for (int r = 0; r < 24; ++r) file << std::string(80, static_cast<char>('a' + r)) << "\r\n";
-  file.close();
-  s.run(script);
-}
+using test_support::kLetters;
+using test_support::run_on_lettered_page;
 
 using test_support::file_bytes;
 
@@ -93,19 +84,14 @@ TEST(Blocks, EachCommandAtThePageEdgesNeverWritesOutsideThePage) {
        2,
        3},
       {"copy carried past row 24 is cut at the soft-key row",
-       top_left + "<F2>" + times(23, "<Down>") + "<Enter>",
+       top_left + "<F2>" + times(23, "<Down>") + "<Enter><Esc>",
        {{24, "aaa" + x80.substr(3)}},
        24,
        1},
       {"copy carried past column 80 is cut",
-       top_left + "<F2><Down><Down>" + times(78, "<Right>") + "<Enter>",
+       top_left + "<F2><Down><Down>" + times(78, "<Right>") + "<Enter><Esc>",
        {{3, std::string(78, 'c') + "aa"}, {4, std::string(78, 'd') + "bb"}},
        3,
-       79},
-      {"copy carried round the top edge",
-       bottom_right + "<F2><Down><Down><Enter>",
-       {{1, a80.substr(0, 78) + "ww"}, {2, b80.substr(0, 78) + "xx"}},
-       1,
        79},
       {"move leaves blanks behind",
        top_left + "<F3><Down><Down><Enter>",
@@ -188,8 +174,9 @@ TEST(Blocks, FillTakesAKeyThatTypesACharacter) {
   s.run("abc<A-b><Left><Left><A-b><F5>");
   EXPECT_NE(s.screen_row(22).find("Fill with which key?"), std::string::npos) << s.screen_row(22);
   Session refused;
-  refused.run("abc<A-b><Left><Left><A-b><F5><Enter><Tab><F1><Up>\"*");
-  EXPECT_EQ(refused.bells(), 1 + 5);  // the first corner, five keys that are no character
+  refused.run("abc<A-b><Left><Left><A-b><F5><Enter><Tab><F1><Up><Click 3 3>\"*");
+  // The first corner, five keys that are no character; a click is passed over.
+  EXPECT_EQ(refused.bells(), 1 + 5);
   EXPECT_EQ(refused.grid_row(1), padded("a***"));
   Session graphics;
   graphics.run("<F8>abc<A-b><Left><Left><A-b><F5><F3>");
@@ -255,6 +242,74 @@ TEST(Blocks, AClipFileThatCannotBeWrittenIsSaidSo) {
   EXPECT_NE(shown_at_pause.find("Can't save: "), std::string::npos) << shown_at_pause;
   EXPECT_EQ(s.screen_row(22), padded(""));
   EXPECT_EQ(s.screen_row(25), kEditorLabels);
+}
+
+// A symbolic link where the block file goes is replaced by the new file: what it points to, a
+// file or nothing, is left as it was.
+TEST(Blocks, ALinkInTheClipFilesPlaceIsReplacedNotFollowed) {
+  for (const bool target_exists : {true, false}) {
+    test_support::TempDir elsewhere;
+    const std::filesystem::path target = elsewhere.path() / "notes.txt";
+    if (target_exists) {
+      test_support::put_file(target, "keep");
+      ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    }
+    Session s;
+    const std::filesystem::path file = s.clip_file();
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(chmod(file.parent_path().c_str(), 0700), 0);
+    std::filesystem::create_symlink(target, file);
+    s.run("ab<A-b><Left><Left><A-b><F6>");
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << target_exists;
+    EXPECT_EQ(file_bytes(file), "ab \n") << target_exists;
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << target_exists;
+    EXPECT_EQ(std::filesystem::exists(target), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(file_bytes(target), "keep");
+      ASSERT_EQ(stat(target.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, 0644u);
+    }
+  }
+}
+
+// A block file that cannot be written says why, in the prompt box, and the old one stays whole.
+TEST(Blocks, AClipFileThatCannotBeWrittenSaysWhy) {
+  using Call = os::FileSystem::Call;
+  struct Case {
+    Call call;
+    int error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Call::kWrite, ENOSPC, "Can't save: disk full"},
+      {Call::kSync, EIO, "Can't save: disk error"},
+      {Call::kCreate, EDQUOT, "Can't save: disk full"},
+      {Call::kRename, EROFS, "Can't save: read-only disk"},
+  };
+  for (const Case& c : cases) {
+    test_support::TempDir dir;
+    test_support::FailingFileSystem fs;
+    test_support::TestServices services(dir.path(), fs);
+    // Made beforehand, so that start-up makes no file and meets no failure.
+    test_support::put_file(services.program_directory() / "PRESETS.VR", std::string(1770, 'p'));
+    Session s({}, services);
+    const std::filesystem::path file = s.clip_file();
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(chmod(file.parent_path().c_str(), 0700), 0);
+    test_support::put_file(file, "old");
+    std::string shown;
+    services.on_sleep = [&] {
+      if (shown.empty()) shown = s.screen_row(22);
+    };
+    fs.fail_always(c.call, c.error);
+    s.run("ab<A-b><Left><Left><A-b><F6>");
+    EXPECT_NE(shown.find(c.reason), std::string::npos) << c.reason << ": " << shown;
+    EXPECT_EQ(file_bytes(file), "old") << c.reason;
+    EXPECT_EQ(s.clipboard().size(), 1u) << c.reason;
+    EXPECT_EQ(s.screen_row(25), kEditorLabels) << c.reason;
+  }
 }
 
 TEST(Blocks, ClipFileLiesInTheStateFolder) {

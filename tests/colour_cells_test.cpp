@@ -72,8 +72,8 @@ TEST(ColourCells, AFillTakesThePenAndBlockCommandsCarryColours) {
   Session s;
   // The moves are from where each command leaves the cursor.
   s.run(pen(kPen) + "abc" + pen(kOther) +
-        "<Left><Left><Left><A-b><Right><Right><A-b><F2><Down><Enter>" +  // now at (2,1)
-        go_to(1, 5) + "<A-b><Right><A-b><F5>=" +                         // (2,6)
+        "<Left><Left><Left><A-b><Right><Right><A-b><F2><Down><Enter><Esc>" +  // now at (2,1)
+        go_to(1, 5) + "<A-b><Right><A-b><F5>=" +                              // (2,6)
         "<Up>" + times(5, "<Left>") + "<A-b><Right><Right><A-b><F3><Down><Down><Enter>" +
         "<Right><A-b><Right><A-b><F4>" +  // (3,3)
         "<Down><Left><Left>x<A-n>y<Left><Left><A-b><Right><A-b><A-p>");

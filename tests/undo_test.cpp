@@ -100,7 +100,7 @@ TEST(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
       {"a paste", kText + "<Up>", "<Paste>one\ntwo\r\nthree</Paste>"},
       {"a block erased", kText + "<Up><Up><A-b><Down><Left><Left><A-b>", "<F4>"},
       {"a block filled", kText + "<Up><Up><A-b><Down><Left><Left><A-b>", "<F5>#"},
-      {"a block copied", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F2><Down><Down><Enter>"},
+      {"a block copied", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F2><Down><Down><Enter><Esc>"},
       {"a block moved over itself", kText + "<A-b><Up><Up><Left><Left><A-b>", "<F3><Right><Enter>"},
   };
   for (const StepCase& c : cases) {
@@ -182,6 +182,51 @@ TEST(Undo, TheOldestStepsGoOnceAThousandAreKept) {
   past_the_end.run(steps + times(1001, "<A-z>") + times(1000, "<A-y>"));
   EXPECT_EQ(past_the_end.bells(), 1);
   EXPECT_EQ(past_the_end.grid(1, 1), 'a' + 1004 % 26);
+}
+
+// Undo puts the cursor where the step began, even when the step's first key changed no cell;
+// redo puts it where the step ended.
+TEST(Undo, TheCursorGoesWhereTheStepBeganAndARedoWhereItEnded) {
+  const std::string line = "<F6><F3>" + times(4, "<Right>") + "<F3>" + times(4, "<Left>");
+  struct Case {
+    const char* name;
+    std::string keys;  // ending with the step
+    int began_row, began_col, ended_row, ended_col;
+  };
+  const Case cases[] = {
+      {"typing over the same letters first", "Hello" + times(5, "<Left>") + "HEL", 1, 1, 1, 4},
+      {"typing that changes every letter", "Hello" + times(5, "<Left>") + "xyz", 1, 1, 1, 4},
+      {"typing that ends on the same letters", "Hello" + times(5, "<Left>") + "xel", 1, 1, 1, 4},
+      {"a stroke along a line already there", line + "<F3>" + times(6, "<Right>") + "<F3>", 1, 1, 1,
+       7},
+      {"a stroke along a line, then turning", line + "<F3>" + times(2, "<Right>") + "<Down><Down>",
+       1, 1, 3, 3},
+      // A stroke that changes no cell is no step: the undo takes back the line before it.
+      {"a stroke that only retraces a line", line + "<F3>" + times(4, "<Right>") + "<F3>", 1, 1, 1,
+       5},
+      {"a block copied", "ab<Left><A-b><Left><A-b><F2><Down><Down><Right><Enter><Esc>", 1, 1, 3, 2},
+  };
+  for (const Case& c : cases) {
+    Session undone;
+    undone.run(c.keys + "<A-z>");
+    EXPECT_EQ(undone.editor().cursor_row, c.began_row) << c.name << " undone";
+    EXPECT_EQ(undone.editor().cursor_col, c.began_col) << c.name << " undone";
+    EXPECT_EQ(undone.cursor_row(), c.began_row) << c.name << " undone";
+    EXPECT_EQ(undone.cursor_col(), c.began_col) << c.name << " undone";
+    Session redone;
+    redone.run(c.keys + "<A-z><A-y>");
+    EXPECT_EQ(redone.editor().cursor_row, c.ended_row) << c.name << " redone";
+    EXPECT_EQ(redone.editor().cursor_col, c.ended_col) << c.name << " redone";
+    EXPECT_EQ(redone.cursor_row(), c.ended_row) << c.name << " redone";
+    EXPECT_EQ(redone.cursor_col(), c.ended_col) << c.name << " redone";
+  }
+  // What the undo puts back is the whole step and nothing before it.
+  Session s;
+  s.run("Hello" + times(5, "<Left>") + "HEL<A-z>");
+  EXPECT_EQ(s.grid_row(1), padded("Hello"));
+  Session stroke;
+  stroke.run(line + "<F3>" + times(6, "<Right>") + "<F3><A-z>");
+  EXPECT_EQ(stroke.grid_row(1), padded("\xc4\xc4\xc4\xc4"));
 }
 
 TEST(Undo, InLineDrawModeANewLineStartsStraightFromTheCursorUndoLeaves) {

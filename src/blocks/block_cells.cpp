@@ -31,9 +31,11 @@ BlockCells copy_block(const editor::Grid& page, const BlockRect& rect) {
 void put_block(editor::Grid& page, const BlockCells& cells, int top, int left) {
   for (size_t i = 0; i < cells.chars.size(); ++i) {
     const int row = top + static_cast<int>(i);
+    if (row < 1) continue;
     if (row > editor::kPageRows) break;
     for (size_t j = 0; j < cells.chars[i].size(); ++j) {
       const int col = left + static_cast<int>(j);
+      if (col < 1) continue;
       if (col > editor::kPageCols) break;
       page.put(row, col,
                editor::PageCell{static_cast<uint8_t>(cells.chars[i][j]),

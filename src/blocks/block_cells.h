@@ -17,8 +17,9 @@ BlockRect rect_between(int row_a, int col_a, int row_b, int col_b);
 // The block's cells, characters and attributes.
 BlockCells copy_block(const editor::Grid& page, const BlockRect& rect);
 
-// Writes the cells into the page with their top left cell at (top, left). Cells that would fall
-// past row 24 or column 80 are cut: a block is never written outside the page.
+// Writes the cells into the page with their top left cell at (top, left), which may lie above or
+// left of the page. Cells that would fall outside rows 1 to 24 or columns 1 to 80 are cut: a
+// block is never written outside the page.
 void put_block(editor::Grid& page, const BlockCells& cells, int top, int left);
 
 // Sets every cell of the block to cell.

@@ -1,17 +1,22 @@
-// Block mode: its labels and slot table, the block shown over the page, and the commands,
-// run through the mode runner inside the Alt+B handler.
+// Block mode: its labels and slot table, the commands and the mouse, run through the mode
+// runner inside the Alt+B handler.
 #include "blocks/block_mode.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
+#include "blocks/block_carry.h"
 #include "blocks/block_cells.h"
 #include "blocks/clip_file.h"
 #include "console/pc_key.h"
+#include "console/soft_key_columns.h"
 #include "editor/app.h"
+#include "editor/box_frame.h"
 #include "editor/mode_runner.h"
 #include "editor/modes.h"
+#include "editor/undo.h"
 #include "help/help_pages.h"
 #include "window/file_message.h"
 #include "window/key_wait.h"
@@ -39,65 +44,6 @@ constexpr auto kSelectionLabels = std::to_array<editor::KeyLabel>({
     {10, "Main"},
 });
 
-// While a block is carried only these keys do anything.
-void show_carry_labels(editor::App& app) {
-  editor::set_soft_keys(app.console.display(), {{1, "Help"}, {10, "Main"}});
-}
-
-// The page as the grid holds it with the block over it in reverse video: the selection where
-// it lies, or the block carried at its place, cut at the page edges (a block being moved leaves
-// blanks behind). The cursor stands on the block's corner that moves.
-void show_block(editor::App& app) {
-  const BlockState& block = app.state.blocks;
-  const editor::EditorState& ed = app.state.editor;
-  console::Display& display = app.console.display();
-  for (int r = 1; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) {
-      editor::PageCell cell = ed.screen.cell(r, c);
-      if (block.carry == Carry::kMove && block.selection.contains(r, c)) cell = editor::PageCell{};
-      display.direct_write_design(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), r,
-                                  c, cell.attr);
-    }
-  }
-  if (block.carry == Carry::kNone) {
-    const BlockRect& s = block.selection;
-    display.fill_attribute(s.top, s.left, s.bottom, s.right, console::kReverseVideo);
-    display.locate(ed.cursor_row, ed.cursor_col, true);
-    return;
-  }
-  const size_t room = static_cast<size_t>(kPageCols - block.carry_col + 1);
-  for (size_t i = 0; i < block.carried.chars.size(); ++i) {
-    const int row = block.carry_row + static_cast<int>(i);
-    if (row > kPageRows) break;
-    display.direct_write(std::string_view(block.carried.chars[i]).substr(0, room), row,
-                         block.carry_col, console::kReverseVideo);
-  }
-  display.locate(block.carry_row, block.carry_col, true);
-}
-
-// The page back as the grid holds it, and the editor's keys once no key waits.
-void leave(editor::App& app) {
-  app.state.blocks.carry = Carry::kNone;
-  app.state.blocks.carried.clear();
-  editor::redraw(app);
-  editor::leave_mode(app);
-}
-
-bool carrying(const editor::App& app) {
-  return app.state.blocks.carry != Carry::kNone;
-}
-
-void start_carry(editor::App& app, Carry carry) {
-  BlockState& block = app.state.blocks;
-  if (carrying(app)) return;
-  block.carry = carry;
-  block.carried = copy_block(app.state.editor.screen, block.selection);
-  block.carry_row = block.selection.top;
-  block.carry_col = block.selection.left;
-  show_carry_labels(app);
-  show_block(app);
-}
-
 void copy_key(editor::App& app) {
   start_carry(app, Carry::kCopy);
 }
@@ -106,25 +52,10 @@ void move_key(editor::App& app) {
   start_carry(app, Carry::kMove);
 }
 
-// Enter while a block is carried: a moved block leaves blanks, then the block goes where it
-// stands, and the cursor with it.
-void put_down(editor::App& app) {
-  BlockState& block = app.state.blocks;
-  editor::EditorState& ed = app.state.editor;
-  if (block.carry == Carry::kMove) fill_block(ed.screen, block.selection, editor::PageCell{});
-  put_block(ed.screen, block.carried, block.carry_row, block.carry_col);
-  ed.cursor_row = block.carry_row;
-  ed.cursor_col = block.carry_col;
-  leave(app);
-}
-
-// The arrows carry the block one cell, wrapping at the page edges as every move does.
+// The arrows carry the block one cell; at an edge it stops, one cell still on the page.
 void carry_by(editor::App& app, int rows, int cols) {
-  BlockState& block = app.state.blocks;
-  if (!carrying(app)) return;
-  block.carry_row = static_cast<int16_t>((block.carry_row - 1 + rows + kPageRows) % kPageRows + 1);
-  block.carry_col = static_cast<int16_t>((block.carry_col - 1 + cols + kPageCols) % kPageCols + 1);
-  show_block(app);
+  const BlockState& block = app.state.blocks;
+  carry_to(app, block.carry_row + rows, block.carry_col + cols);
 }
 
 void carry_up(editor::App& app) {
@@ -146,6 +77,10 @@ void erase_key(editor::App& app) {
   leave(app);
 }
 
+bool is_mouse_key(const std::string& key) {
+  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == console::kMouseCode;
+}
+
 // The character a key fills with: any key that types one into the page. In graphics mode the
 // function keys give the characters of their labels. Enter, Tab and Backspace type nothing, a
 // double quote never enters the page, and other extended keys are no character.
@@ -164,7 +99,7 @@ std::optional<uint8_t> fill_character(const editor::App& app, const std::string&
 }
 
 // Asks for the fill character in the prompt box; Esc takes the question back, a key that is
-// no character rings the bell and the question stays.
+// no character rings the bell and the question stays, and the mouse is passed over.
 void fill_key(editor::App& app) {
   if (carrying(app)) return;
   console::Display& display = app.console.display();
@@ -178,6 +113,7 @@ void fill_key(editor::App& app) {
     for (;;) {
       const std::string key = window::wait_for_key(app.console);
       if (key.size() == 1 && key[0] == kEsc) break;
+      if (is_mouse_key(key)) continue;  // the mouse is no answer, and no wrong one either
       ch = fill_character(app, key);
       if (ch) break;
       display.ring_bell();
@@ -236,16 +172,84 @@ void paint_key(editor::App& app) {
   leave(app);
 }
 
-// Keys no slot takes: Enter puts a carried block down, Esc leaves, Alt+P paints; others do
-// nothing.
+// Alt+F: a box on the block's outermost cells, in the style of the box mark key pressed last,
+// written in the pen; the cursor stays where it was. A block of one row or one column holds no
+// box: the bell, and the block stays up.
+void frame_key(editor::App& app) {
+  if (carrying(app)) return;
+  const BlockRect& s = app.state.blocks.selection;
+  if (s.height() < 2 || s.width() < 2) {
+    app.console.display().ring_bell();
+    return;
+  }
+  editor::EditorState& ed = app.state.editor;
+  const int16_t row = ed.cursor_row;
+  const int16_t col = ed.cursor_col;
+  editor::draw_frame(app, editor::last_box_style(app), s.top, s.left, s.bottom, s.right);
+  ed.cursor_row = row;
+  ed.cursor_col = col;
+  leave(app);
+}
+
+// A click on a soft key's number or label runs that key as its slot would, record and all.
+void run_soft_key(editor::App& app, int key) {
+  for (const editor::Binding& b : kBlockKeys) {
+    if (b.slot != key) continue;
+    b.command(app);
+    editor::record_step(app);
+    return;
+  }
+}
+
+// The mouse: a click (press and release on the same soft key of row 25) is that key; while a
+// block is carried, reports on the page carry it (see carry_with_mouse). A press outside the
+// display and the wheel do nothing; a drag past the page's edges is taken to the nearest cell
+// of the page.
+void mouse_report(editor::App& app) {
+  const std::optional<console::MouseEvent> event = app.console.keyboard().take_mouse();
+  if (!event) return;
+  BlockState& block = app.state.blocks;
+  const bool on_display = event->row <= console::kDisplayRows && event->col <= kPageCols;
+  const bool on_labels = on_display && event->row == console::kSoftKeyRow;
+  const int key = on_labels ? console::soft_key_at_column(event->col) : 0;
+  if (event->action == console::MouseAction::kPress) {
+    block.mouse_hold = MouseHold::kNone;  // a press begins afresh, whatever went before
+    if (event->button != console::kLeftButton || !on_display) return;
+    if (on_labels) {
+      block.mouse_hold = MouseHold::kSoftKey;
+      block.held_key = static_cast<int8_t>(key);
+      return;
+    }
+  }
+  if (block.mouse_hold == MouseHold::kSoftKey) {
+    if (event->action != console::MouseAction::kRelease) return;
+    block.mouse_hold = MouseHold::kNone;
+    if (key != 0 && key == block.held_key) run_soft_key(app, key);
+    return;
+  }
+  const int row = std::clamp<int>(event->row, 1, kPageRows);
+  const int col = std::clamp<int>(event->col, 1, kPageCols);
+  carry_with_mouse(app, *event, row, col);
+}
+
+bool is_alt_key(const std::string& key, char letter) {
+  return key.size() == 2 && key[0] == '\0' &&
+         static_cast<uint8_t>(key[1]) == console::extended_code(letter, console::kAlt);
+}
+
+// Keys no slot takes: Enter puts a carried block down, Esc leaves, Alt+P paints, Alt+F frames,
+// and the mouse; others do nothing.
 void other_key(editor::App& app, const std::string& key) {
   if (key.size() == 1 && key[0] == kEsc) {
     leave(app);
   } else if (key.size() == 1 && key[0] == kEnter && carrying(app)) {
     put_down(app);
-  } else if (key.size() == 2 && key[0] == '\0' &&
-             static_cast<uint8_t>(key[1]) == console::extended_code('p', console::kAlt)) {
+  } else if (is_alt_key(key, 'p')) {
     paint_key(app);
+  } else if (is_alt_key(key, 'f')) {
+    frame_key(app);
+  } else if (is_mouse_key(key)) {
+    mouse_report(app);
   }
 }
 
@@ -267,6 +271,7 @@ void block_key(editor::App& app) {
   }
   block.corner_marked = false;
   block.selection = rect_between(block.corner_row, block.corner_col, ed.cursor_row, ed.cursor_col);
+  block.mouse_hold = MouseHold::kNone;
   // Graphics mode leaves page-changing keys on slots 23 to 25; like every slot outside the
   // mode's table they stay off while the block is up, and come back as they were.
   editor::run_mode(app, {.keys = block_mode_keys(), .start = &show_block, .other_key = &other_key});

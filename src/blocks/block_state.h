@@ -25,6 +25,10 @@ struct BlockRect {
 
 enum class Carry : uint8_t { kNone, kCopy, kMove };
 
+// What a mouse button held down in the mode holds: nothing, a soft key of row 25 (a click on
+// it is that key), or the block carried (it follows the pointer until the button comes up).
+enum class MouseHold : uint8_t { kNone, kSoftKey, kBlock };
+
 // A block's cells, row by row: the characters, and the attribute byte of each in the same place.
 struct BlockCells {
   std::vector<std::string> chars;
@@ -42,13 +46,21 @@ struct BlockState {
   int16_t corner_row = 1;
   int16_t corner_col = 1;
 
-  // While the mode runs: the block selected, and the block carried with the arrows (its rows
-  // of cells, as they were when Copy or Move began) with its top left corner.
+  // While the mode runs: the block selected, and the block carried with the arrows or the mouse
+  // (its rows of cells, as they were when Copy or Move began) with its top left corner. The
+  // corner may stand above or left of the page, as long as one cell of the block stays on it.
   BlockRect selection;
   Carry carry = Carry::kNone;
   BlockCells carried;
   int16_t carry_row = 1;
   int16_t carry_col = 1;
+
+  // The mouse button held: what it holds, the soft key it went down on, and the pointer's
+  // offset from the carried block's top left corner.
+  MouseHold mouse_hold = MouseHold::kNone;
+  int8_t held_key = 0;
+  int16_t hold_row = 0;
+  int16_t hold_col = 0;
 
   // $XDG_STATE_HOME/vistrel/clip.txt, found at start-up; empty when there is no such folder.
   std::string clip_file;

@@ -25,17 +25,28 @@ namespace {
 
 // The block file readable by its owner only, as the rescue copies are: a block may hold what
 // its owner would not show. A new file is made so before the save, which keeps the mode of the
-// file it replaces; an older one, made with the umask's mode, is given it.
+// file it replaces; an older one, made with the umask's mode, is given it. A symbolic link in
+// the file's place is not followed: it is removed, the file it points to left as it is, and a
+// new file takes its place. Anything else that is no file (a folder, a pipe) is left for the
+// save to refuse, with its reason.
 os::FileResult make_private(const std::string& path) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kClipFileMode);
-    if (fd < 0) return os::failure(errno);
-    ::close(fd);
-    return {};
+  if (lstat(path.c_str(), &info) == 0) {
+    if (S_ISLNK(info.st_mode)) {
+      if (unlink(path.c_str()) != 0) return os::failure(errno);
+    } else {
+      if (S_ISREG(info.st_mode) && chmod(path.c_str(), kClipFileMode) != 0) {
+        return os::failure(errno);
+      }
+      return {};
+    }
+  } else if (errno != ENOENT) {
+    return os::failure(errno);
   }
-  if (chmod(path.c_str(), kClipFileMode) != 0) return os::failure(errno);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kClipFileMode);
+  if (fd < 0) return os::failure(errno);
+  ::close(fd);
   return {};
 }
 

@@ -23,7 +23,8 @@ inline constexpr mode_t kClipFileMode = 0600;
 
 // Replaces the block file with text, safely, in a folder of the user's own that no one else may
 // write in, made (0700) when needed (os::make_private_folder); the file is given kClipFileMode,
-// a new one from the start.
+// a new one from the start. A symbolic link in its place is replaced by the new file, never
+// followed. A failure gives the reason of the call that failed.
 os::FileResult write_clip_file(os::Services& services, const std::string& path,
                                std::string_view text);
 

@@ -20,8 +20,7 @@ void mark_special_box(editor::App& app);  // Alt+Home
 // when the cursor is not below and to the right of the first corner.
 void draw_box(editor::App& app);  // PgDn
 
-// Puts the frame cell by cell through Place (top edge, bottom edge, left side, right side) and
-// leaves the cursor on the second corner. Empty entries leave their cells alone.
+// The editor's frame drawing (editor::draw_frame), which block mode shares.
 void draw_frame(editor::App& app, const BoxStyle& style, int16_t first_row, int16_t first_col,
                 int16_t second_row, int16_t second_col);
 

@@ -37,6 +37,9 @@ struct LineDrawState {
 
 struct DrawingState {
   BoxMark box_mark;
+  // The kind of the box mark key pressed last, kept when the mark is used up: block mode's frame
+  // is drawn in its style.
+  BoxKind last_box_kind = BoxKind::kSingle;
   BoxStyle special_box;  // all six entries empty until the user chooses one
   LineDrawState line_draw;
 };

@@ -197,22 +197,32 @@ void UndoHistory::record(const Grid& page, PageCursor cursor) {
   const CellSpan changed = changed_cells(page);
   if (changed.last < changed.first) {
     if (continues) {
-      steps_.back().after = cursor;
+      if (open_run_has_step_) steps_.back().after = cursor;
+    } else if (run != StepRun::kNone) {
+      // A run whose first command changed nothing (a letter typed over the same letter, a
+      // stroke along a line already there) has begun all the same: its step, once a cell
+      // changes, goes back to where the run began.
+      pack_open_step();
+      open_run_ = run;
+      open_run_has_step_ = false;
+      run_began_at_ = recorded_cursor_;
     } else if (!keep_open) {
       pack_open_step();
       open_run_ = StepRun::kNone;
     }
-  } else if (continues) {
+  } else if (continues && open_run_has_step_) {
     extend_open_step(page, cursor, changed);
   } else {
     pack_open_step();
-    start_step(page, cursor, changed);
+    start_step(page, continues ? run_began_at_ : recorded_cursor_, cursor, changed);
     open_run_ = run;
+    open_run_has_step_ = true;
   }
   take(page, changed, cursor);
 }
 
-void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan changed) {
+void UndoHistory::start_step(const Grid& page, PageCursor before, PageCursor after,
+                             CellSpan changed) {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   CellValues values;
   values.fill(kNotHeld);
@@ -225,8 +235,7 @@ void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan chang
     hold(held, unit);
   }
   encode(values, page, held, scratch_, stretch_);
-  steps_.push_back(
-      Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), recorded_cursor_, cursor});
+  steps_.push_back(Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), before, after});
   ++done_;
   if (steps_.size() > kStepLimit) {
     steps_.pop_front();

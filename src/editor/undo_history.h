@@ -39,7 +39,9 @@ class UndoHistory {
   // become a new step, with the cursor of that record as the cursor before and cursor as the
   // one after, or join the open run when the command said it continues it. A new step drops the
   // steps an undo left for redoing. A command that changed nothing ends the open run unless it
-  // continues it or said it keeps it open.
+  // continues it or said it keeps it open; one that says it continues a run when none is open
+  // opens it with no step yet, and the step the run's first change makes has the cursor of
+  // where the run began as its cursor before.
   void record(const Grid& page, PageCursor cursor);
 
   // A page cell an undo or redo wrote.
@@ -86,7 +88,7 @@ class UndoHistory {
   CellSpan changed_cells(const Grid& page) const;
   // The page as it now stands is recorded: its cells in changed, and the cursor.
   void take(const Grid& page, CellSpan changed, PageCursor cursor);
-  void start_step(const Grid& page, PageCursor cursor, CellSpan changed);
+  void start_step(const Grid& page, PageCursor before, PageCursor after, CellSpan changed);
   void extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed);
   // Packs the cells the open step gathered into its runs; nothing when they are packed.
   void pack_open_step();
@@ -101,6 +103,9 @@ class UndoHistory {
   std::deque<Step> steps_;
   size_t done_ = 0;  // steps_[0, done_) can be undone, the rest redone
   StepRun open_run_ = StepRun::kNone;
+  // Whether the open run has made its step yet, and the cursor where it began.
+  bool open_run_has_step_ = false;
+  PageCursor run_began_at_;
   StepRun noted_run_ = StepRun::kNone;
   bool noted_keep_open_ = false;
   // While a run goes on, its step's cells are kept unpacked here, so a typed key adds its cell
