@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/block_mode.h"
+#include "console/mouse_event.h"
 #include "console/pc_key.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
@@ -18,6 +19,7 @@
 #include "editor/undo.h"
 #include "files/export_window.h"
 #include "help/help_pages.h"
+#include "program/editor_mouse.h"
 #include "window/key_wait.h"
 
 namespace program {
@@ -52,6 +54,7 @@ constexpr auto kExtendedKeys = std::to_array<LoopKey>({
     {extended_code('n', kAlt), &draw::default_pen},
     {extended_code('e', kAlt), &files::export_from_editor},
     {console::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
+    {console::kMouseCode, &editor_mouse},   // a mouse report
 });
 
 // A double quote is typed as nothing, so a typing run goes on over it.
