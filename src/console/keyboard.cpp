@@ -34,6 +34,9 @@ void Keyboard::define_key(int slot, uint8_t shift, uint8_t scan) {
 }
 
 int Keyboard::match(const PcKey& key) const {
+  // No slot has scan code 0: the paste and mouse keys (and a character a terminal sent without
+  // one) are known unmatched without a look at the slots.
+  if (key.scan == 0) return 0;
   if (key.extended()) {
     for (int i = 1; i < kFirstUserSlot; ++i) {
       if (slot(i).enabled && kFixedSlotScan[static_cast<size_t>(i - 1)] == key.scan) return i;

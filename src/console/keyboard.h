@@ -110,7 +110,7 @@ class Keyboard {
   RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
   std::deque<std::string> paste_texts_;  // of the paste keys in the queue, in order
   std::optional<std::string> read_paste_;
-  std::deque<MouseEvent> mouse_events_;  // of the mouse keys in the queue, in order
+  RingQueue<MouseEvent> mouse_events_;  // of the mouse keys in the queue, in order (reused)
   std::optional<MouseEvent> read_mouse_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "blocks/block_mode.h"
 #include "console/mouse_event.h"
@@ -36,6 +37,8 @@ void graphics_mode_help_key(editor::App& app) {
 
 // Extended keys, read as 0 and this code.
 constexpr auto kExtendedKeys = std::to_array<LoopKey>({
+    // A mouse report, first: a drag sends many, and each is looked up here.
+    {console::kMouseCode, &editor_mouse},
     {extended_code(NamedKey::kIns), &editor::insert_character},
     {extended_code(NamedKey::kDel), &editor::delete_character},
     {extended_code(NamedKey::kHome), &draw::mark_single_box},
@@ -54,7 +57,6 @@ constexpr auto kExtendedKeys = std::to_array<LoopKey>({
     {extended_code('n', kAlt), &draw::default_pen},
     {extended_code('e', kAlt), &files::export_from_editor},
     {console::kPasteCode, &editor::paste},  // a bracketed paste from the terminal
-    {console::kMouseCode, &editor_mouse},   // a mouse report
 });
 
 // A double quote is typed as nothing, so a typing run goes on over it.
@@ -123,9 +125,9 @@ void main_loop(editor::App& app) {
            (ed.restore_keys_mark && keyboard.queue_empty() && !keyboard.any_pending());
   };
   for (;;) {
-    const std::optional<std::string> key = window::key_pass(app.console, stop_reading);
+    std::optional<std::string> key = window::key_pass(app.console, stop_reading);
     if (!key && ed.pending_key.empty()) return;
-    if (key) ed.pending_key = *key;
+    if (key) ed.pending_key = std::move(*key);
     ed.leave_mode_mark = false;
     if (ed.graphics_mode()) draw::bind_graphics_keys(app);
     if (ed.pending_key.empty()) {
