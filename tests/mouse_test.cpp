@@ -141,6 +141,8 @@ TEST(MouseInEditor, ADragPastThePageStopsAtItsEdgeAndOneBackToItsStartIsAClick) 
   // Away and back: no block, the cursor at the press.
   expect_same(kLettered + "<Press 2 3><Drag 4 6><Drag 2 3><Release 2 3>x",
               kLettered + go_to(2, 3) + "x");
+  // F9 between press and release: the press is forgotten with the page.
+  expect_same(kLettered + "<Press 2 3><F9><Release 4 6>x", kLettered + "<F9>x");
   // A drag with another button selects nothing.
   expect_same(kLettered + "<Press 2 3 right><Drag 4 6 right><Release 4 6>x", kLettered + "x");
 }
