@@ -238,4 +238,37 @@ TEST(KeyboardQueue, EachMouseKeyKeepsItsOwnReportAndAReadOfAnotherKeyDropsIt) {
   EXPECT_THROW(ScriptKeySource("<Press 3>"), std::invalid_argument);
 }
 
+// A loop that reads no keys drops a mouse key with its report and leaves the keys around it
+// queued in order, the report of a later mouse key with its own key.
+TEST(KeyboardQueue, TakingKeysButTheMouseDropsOnlyTheMouseKeys) {
+  ScriptKeySource source("a<Click 3 5>b<Press 7 8>");
+  Keyboard kb = editor_keyboard(source);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(kb.take_one_but_mouse());
+  ASSERT_TRUE(kb.take_one());
+  EXPECT_EQ(kb.read_key(), "a");
+  EXPECT_EQ(kb.read_key(), "b");
+  EXPECT_EQ(kb.read_key(), std::string("\0\xfe", 2));
+  EXPECT_EQ(kb.take_mouse(), (MouseEvent{MouseAction::kPress, kLeftButton, 7, 8, 0}));
+  EXPECT_EQ(kb.read_key(), "");
+}
+
+// A click on a label presses its slot as the key would: pending until the next poll point,
+// and only while the slot is on.
+TEST(KeyboardSlots, PressingASlotMarksItPendingAsItsKeyWould) {
+  ScriptKeySource source("x");
+  Keyboard kb(source);
+  int runs = 0;
+  kb.bind(3, [&runs] { ++runs; });
+  EXPECT_FALSE(kb.press_slot(3));  // off
+  EXPECT_FALSE(kb.any_pending());
+  kb.enable(3);
+  EXPECT_TRUE(kb.press_slot(3));
+  EXPECT_TRUE(kb.slot(3).pending);
+  EXPECT_FALSE(kb.take_one());  // no key is taken while a slot is pending
+  kb.run_pending();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(kb.any_pending());
+  EXPECT_EQ(kb.read_key(), "x");
+}
+
 }  // namespace

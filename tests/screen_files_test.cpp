@@ -564,6 +564,8 @@ TEST(DirectoryListing, AScreenfulAtATimeAndEscEndsIt) {
       {"<F2><F4>x", "entry-121", false},
       {"<F2><F4>xx", "entry-143", true},  // the last screenful, under the wait message
       {"<F2><F4><Esc>", "total", true},   // Esc ends the listing where it is
+      {"<F2><F4><WheelDown 5 5>", "entry-121", false},  // the wheel towards the user turns it
+      {"<F2><F4><WheelUp 5 5><Click 5 5><Click 25 1>", "total", false},  // other reports do not
   };
   for (const Case& c : cases) {
     FileSession g;

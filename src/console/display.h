@@ -24,6 +24,14 @@ uint8_t attribute_of(int foreground, int background);
 inline constexpr uint8_t kReverseVideo = 0x70;
 inline constexpr uint8_t kNormalAttribute = 0x07;
 
+// Each soft key has eight columns of the soft-key line: its number, the label in reverse video
+// (six columns, five for key 10) and a blank. The key whose number or label is shown in a
+// column (1 to 80), or 0 for the blank between two labels and a column off the line.
+constexpr int soft_key_at_column(int col) {
+  if (col < 1 || col > kDisplayCols || col % 8 == 0) return 0;
+  return (col - 1) / 8 + 1;
+}
+
 struct Cell {
   uint8_t ch = 32;
   uint8_t attr = kNormalAttribute;

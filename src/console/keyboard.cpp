@@ -34,6 +34,9 @@ void Keyboard::define_key(int slot, uint8_t shift, uint8_t scan) {
 }
 
 int Keyboard::match(const PcKey& key) const {
+  // No slot has scan code 0: the paste and mouse keys (and a character a terminal sent without
+  // one) are known unmatched without a look at the slots.
+  if (key.scan == 0) return 0;
   if (key.extended()) {
     for (int i = 1; i < kFirstUserSlot; ++i) {
       if (slot(i).enabled && kFixedSlotScan[static_cast<size_t>(i - 1)] == key.scan) return i;
@@ -46,7 +49,7 @@ int Keyboard::match(const PcKey& key) const {
   return 0;
 }
 
-bool Keyboard::take_one(bool even_if_pending) {
+bool Keyboard::take_key(bool even_if_pending, bool keep_mouse) {
   if (!even_if_pending && any_pending()) return false;
   std::optional<PcKey> key = source_->next_key();
   if (!key) return false;
@@ -58,11 +61,19 @@ bool Keyboard::take_one(bool even_if_pending) {
   if (*key == kPasteKey) paste_texts_.push_back(source_->take_paste().value_or(""));
   if (*key == kMouseKey) {
     std::optional<MouseEvent> event = source_->take_mouse();
-    if (!event) return true;  // a mouse key without its report says nothing
+    if (!event || !keep_mouse) return true;  // a mouse key without its report says nothing
     mouse_events_.push_back(*event);
   }
   queue_.push_back(key->ch);
   if (key->extended()) queue_.push_back(key->code);
+  return true;
+}
+
+bool Keyboard::press_slot(int slot) {
+  Slot& s = at(slot);
+  if (!s.enabled) return false;
+  s.pending = true;
+  pending_slots_ |= 1u << (slot - 1);
   return true;
 }
 

@@ -57,7 +57,15 @@ class Keyboard {
   // key joins the queue. While a slot is pending no key is taken, so that two presses of one
   // trapped key are never merged into one mark; prompted input passes even_if_pending, since
   // its handlers only run once the answer is in. Returns false when nothing was taken.
-  bool take_one(bool even_if_pending = false);
+  bool take_one(bool even_if_pending = false) { return take_key(even_if_pending, true); }
+  // The same for a loop that reads no keys and leaves them queued for the next reader: a mouse
+  // report is dropped with its key, since it points at the screen that is up now, not at the
+  // next reader's.
+  bool take_one_but_mouse() { return take_key(false, false); }
+
+  // Marks an enabled slot pending as its key would, for a command that stands for the key (a
+  // click on its soft-key label); returns false and marks nothing when the slot is off.
+  bool press_slot(int slot);
 
   // Runs pending handlers, lowest slot first, each only if its slot is still enabled.
   void run_pending();
@@ -93,6 +101,7 @@ class Keyboard {
     VISTREL_CHECK(slot >= 1 && slot <= kSlotCount);
     return slots_[static_cast<size_t>(slot - 1)];
   }
+  bool take_key(bool even_if_pending, bool keep_mouse);
   std::string pop_key();
 
   KeySource* source_;
@@ -101,7 +110,7 @@ class Keyboard {
   RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
   std::deque<std::string> paste_texts_;  // of the paste keys in the queue, in order
   std::optional<std::string> read_paste_;
-  std::deque<MouseEvent> mouse_events_;  // of the mouse keys in the queue, in order
+  RingQueue<MouseEvent> mouse_events_;  // of the mouse keys in the queue, in order (reused)
   std::optional<MouseEvent> read_mouse_;
 };
 

@@ -26,6 +26,10 @@ struct LineDrawState {
   bool pen_down = false;
   bool double_lines = false;
   Direction last_direction = Direction::kNone;  // previous move since the pen last changed
+  // A stroke drawn with the mouse: open from the first move of a drag to the release, with
+  // the pen down; pen_before_stroke is given back when it ends.
+  bool stroke_open = false;
+  bool pen_before_stroke = false;
 
   // Soft-key labels name what the key will do, not the state in force.
   std::string_view pen_label() const { return pen_down ? "P-Up" : "P-Dn"; }

@@ -8,6 +8,7 @@
 #include "draw/boxes.h"
 #include "draw/intersection.h"
 #include "draw/line_moves.h"
+#include "draw/line_stroke.h"
 #include "editor/app.h"
 #include "editor/bindings.h"
 #include "editor/editing_keys.h"
@@ -15,6 +16,7 @@
 #include "editor/modes.h"
 #include "editor/undo.h"
 #include "help/help_pages.h"
+#include "window/key_wait.h"
 
 namespace draw {
 namespace {
@@ -81,6 +83,7 @@ void toggle_pen(editor::App& app) {
 }
 
 void leave(editor::App& app) {
+  end_stroke(app);
   editor::redraw(app);
   editor::leave_mode(app);
 }
@@ -89,15 +92,21 @@ void start_mode(editor::App& app) {
   LineDrawState& line = app.state.drawing.line_draw;
   line.pen_down = false;
   line.double_lines = false;
+  line.stroke_open = false;
+  app.state.mouse.held = false;  // a press made before the mode is no start of a stroke
   console::Display& display = app.console.display();
   display.set_key_label(2, line.line_type_label());
   display.set_key_label(3, line.pen_label());
 }
 
 // Keys no slot takes are thrown away, for nothing is typed in this mode, but for Alt+Z and Alt+Y:
-// they undo and redo here as in the editor. A line drawn on from the cursor undo or redo leaves
-// starts afresh, with a straight piece.
-void undo_key(editor::App& app, const std::string& key) {
+// they undo and redo here as in the editor, and the mouse key. A line drawn on from the cursor
+// undo or redo leaves starts afresh, with a straight piece.
+void other_key(editor::App& app, const std::string& key) {
+  if (window::is_mouse_key(key)) {
+    line_draw_mouse(app);
+    return;
+  }
   if (key.size() != 2 || key[0] != '\0') return;
   const auto code = static_cast<uint8_t>(key[1]);
   if (code == editor::kUndoCode) {
@@ -119,7 +128,7 @@ editor::KeyTable line_draw_keys() {
 void line_draw_mode(editor::App& app) {
   // Until the main loop's soft-key set-up, the keys the mode found are back: the arrows only move
   // the cursor again.
-  editor::run_mode(app, {.keys = line_draw_keys(), .start = &start_mode, .other_key = &undo_key});
+  editor::run_mode(app, {.keys = line_draw_keys(), .start = &start_mode, .other_key = &other_key});
 }
 
 }  // namespace draw

@@ -9,6 +9,7 @@
 #include "draw/drawing_state.h"
 #include "draw/graphics_state.h"
 #include "editor/grid.h"
+#include "editor/mouse_state.h"
 #include "editor/undo_history.h"
 #include "files/files_state.h"
 #include "programmer/programmer_state.h"
@@ -20,6 +21,7 @@ namespace editor {
 struct State {
   EditorState editor;
   UndoHistory undo;
+  MouseState mouse;
   blocks::BlockState blocks;
   draw::DrawingState drawing;
   draw::GraphicsState graphics;

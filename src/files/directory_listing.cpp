@@ -69,7 +69,8 @@ void directory_listing(editor::App& app) {
       }
       display.direct_write(kMorePrompt, kScreenfulRows + 1, 1, console::kReverseVideo);
       display.locate(kScreenfulRows + 1, static_cast<int>(kMorePrompt.size()) + 2, false);
-      const std::string key = window::wait_for_key(app.console);
+      // Any key, or the wheel turned towards the user, shows the next screenful.
+      const std::string key = window::wait_for_page_turn(app.console);
       if (key.size() == 1 && key[0] == kEsc) {
         display.direct_write(std::string(console::kDisplayCols, ' '), kScreenfulRows + 1, 1,
                              console::kNormalAttribute);

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "blocks/block_mode.h"
+#include "console/mouse_event.h"
 #include "console/pc_key.h"
 #include "draw/boxes.h"
 #include "draw/centering.h"
@@ -18,6 +20,7 @@
 #include "editor/undo.h"
 #include "files/export_window.h"
 #include "help/help_pages.h"
+#include "program/editor_mouse.h"
 #include "window/key_wait.h"
 
 namespace program {
@@ -34,6 +37,8 @@ void graphics_mode_help_key(editor::App& app) {
 
 // Extended keys, read as 0 and this code.
 constexpr auto kExtendedKeys = std::to_array<LoopKey>({
+    // A mouse report, first: a drag sends many, and each is looked up here.
+    {console::kMouseCode, &editor_mouse},
     {extended_code(NamedKey::kIns), &editor::insert_character},
     {extended_code(NamedKey::kDel), &editor::delete_character},
     {extended_code(NamedKey::kHome), &draw::mark_single_box},
@@ -120,9 +125,9 @@ void main_loop(editor::App& app) {
            (ed.restore_keys_mark && keyboard.queue_empty() && !keyboard.any_pending());
   };
   for (;;) {
-    const std::optional<std::string> key = window::key_pass(app.console, stop_reading);
+    std::optional<std::string> key = window::key_pass(app.console, stop_reading);
     if (!key && ed.pending_key.empty()) return;
-    if (key) ed.pending_key = *key;
+    if (key) ed.pending_key = std::move(*key);
     ed.leave_mode_mark = false;
     if (ed.graphics_mode()) draw::bind_graphics_keys(app);
     if (ed.pending_key.empty()) {

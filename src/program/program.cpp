@@ -63,6 +63,7 @@ void initialise(editor::App& app) {
   draw::fill_graphics_sets(state.graphics);
   state.drawing.box_mark.kind = draw::BoxKind::kNone;
   state.blocks.corner_marked = false;
+  state.mouse.held = false;  // a press made before is no corner of a block on the fresh page
   editor::clear_grids(app);
   console::Display& display = app.console.display();
   display.set_colours(7, 0);

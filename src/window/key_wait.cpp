@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/mouse_event.h"
 
 namespace window {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // Places the cursor, writes the message in the current colours (the cursor stays after its
 // last character), then waits.
 void wait_with_message(console::Console& console, int row, int col, std::string_view message,
-                       const std::function<void()>& redraw = {}) {
+                       const std::function<void()>& redraw) {
   auto show_message = [&console, row, col, message] {
     console.display().locate(row, col);
     console.display().write_text(message);
@@ -27,7 +28,16 @@ void wait_with_message(console::Console& console, int row, int col, std::string_
   });
 }
 
+bool wheel_turns_page(console::Console& console) {
+  const std::optional<console::MouseEvent> event = console.keyboard().take_mouse();
+  return event && event->action == console::MouseAction::kWheelDown;
+}
+
 }  // namespace
+
+bool is_mouse_key(std::string_view key) {
+  return key.size() == 2 && key[0] == '\0' && static_cast<uint8_t>(key[1]) == console::kMouseCode;
+}
 
 void console_key_read(console::Console& console, int16_t& code, int16_t& count) {
   const console::KeyRead key = console.console_key_read();
@@ -48,7 +58,7 @@ std::optional<std::string> key_pass(console::Console& console, const std::functi
 
 bool poll_pass(console::Console& console, const std::function<bool()>& stop,
                const std::function<void()>& after_handlers) {
-  console.keyboard().take_one();
+  console.keyboard().take_one_but_mouse();
   const bool handlers_due = console.keyboard().any_pending();
   console.run_pending();
   if (handlers_due && after_handlers) after_handlers();
@@ -60,7 +70,15 @@ bool poll_pass(console::Console& console, const std::function<bool()>& stop,
 std::string wait_for_key(console::Console& console, const std::function<void()>& after_handlers) {
   for (;;) {
     std::string key = key_pass(console, {}, after_handlers).value_or("");
-    if (!key.empty()) return key;
+    if (!key.empty() && !is_mouse_key(key)) return key;
+  }
+}
+
+std::string wait_for_page_turn(console::Console& console) {
+  for (;;) {
+    std::string key = key_pass(console, {}).value_or("");
+    if (key.empty()) continue;
+    if (!is_mouse_key(key) || wheel_turns_page(console)) return key;
   }
 }
 
@@ -69,7 +87,7 @@ void key_wait(console::Console& console, const std::function<void()>& after_hand
 }
 
 void wait_to_return(console::Console& console) {
-  wait_with_message(console, 24, 19, "Press any key to return to Vistrel");
+  wait_with_message(console, 24, 19, "Press any key to return to Vistrel", {});
 }
 
 void wait_to_return(console::Console& console, const std::function<void()>& redraw) {
@@ -77,7 +95,9 @@ void wait_to_return(console::Console& console, const std::function<void()>& redr
 }
 
 void wait_for_next_page(console::Console& console) {
-  wait_with_message(console, 24, 27, "Press any key for next page");
+  console.display().locate(24, 27);
+  console.display().write_text("Press any key for next page");
+  wait_for_page_turn(console);
 }
 
 }  // namespace window

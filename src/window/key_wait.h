@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace console {
 class Console;
@@ -29,23 +30,32 @@ std::optional<std::string> key_pass(console::Console& console, const std::functi
 
 // One pass of a loop that reads no keys (a menu waiting for its function keys): at most one key
 // is taken, a trapped key's handler runs (after_handlers follows), and any other key stays
-// queued for the next reader. Returns false when stop, asked after the handlers, ends the loop;
-// otherwise idles until a new key arrives and returns true.
+// queued for the next reader; a mouse report, which points at this screen, is dropped. Returns
+// false when stop, asked after the handlers, ends the loop; otherwise idles until a new key arrives
+// and returns true.
 bool poll_pass(console::Console& console, const std::function<bool()>& stop,
                const std::function<void()>& after_handlers = {});
 
+// Whether a key is the mouse key (0 and console::kMouseCode), whose report the keyboard keeps.
+bool is_mouse_key(std::string_view key);
+
 // Waits for a key and returns it as a read gives it: one character, or 0 and an extended code.
-// Every pass is a poll point that takes no key of its own: the read is the
-// pass's only look at the keyboard, so a key pressed after the one returned stays for the next
-// reader. A key of an enabled trapped slot runs its handler there instead of being returned;
-// after_handlers, when given, runs each time handlers have run.
+// Mouse reports are no answers and are passed over, so no screen that waits for a key takes a
+// click or a turn of the wheel for one. Every pass is a poll point that takes no key of its own:
+// the read is the pass's only look at the keyboard, so a key pressed after the one returned stays
+// for the next reader. A key of an enabled trapped slot runs its handler there instead of being
+// returned; after_handlers, when given, runs each time handlers have run.
 std::string wait_for_key(console::Console& console,
                          const std::function<void()>& after_handlers = {});
 
-// Waits until a key is read and throws it away. Every pass is a poll point: a key of an enabled
-// trapped slot does not end the wait, its handler runs instead. There is no time-out.
-// after_handlers, when given, runs each time handlers have run, so a screen whose waits leave
-// some slots on can draw itself again over what their handlers wrote.
+// The same for a screen that turns a page on any key: a turn of the wheel towards the user
+// turns it too and is returned as the mouse key; every other mouse report is passed over.
+std::string wait_for_page_turn(console::Console& console);
+
+// Waits until a key is read and throws it away. Mouse reports are passed over. Every pass is a poll
+// point: a key of an enabled trapped slot does not end the wait, its handler runs instead. There is
+// no time-out. after_handlers, when given, runs each time handlers have run, so a screen whose
+// waits leave some slots on can draw itself again over what their handlers wrote.
 void key_wait(console::Console& console, const std::function<void()>& after_handlers = {});
 
 // "Press any key to return to Vistrel" at row 24, column 19, then Key wait.
@@ -53,7 +63,7 @@ void wait_to_return(console::Console& console);
 // The same, for a screen that redraw draws again, with the message after it, whenever handlers
 // ran during the wait.
 void wait_to_return(console::Console& console, const std::function<void()>& redraw);
-// "Press any key for next page" at row 24, column 27, then Key wait.
+// "Press any key for next page" at row 24, column 27, then the wait for a page turn.
 void wait_for_next_page(console::Console& console);
 
 }  // namespace window
