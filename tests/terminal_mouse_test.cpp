@@ -1,0 +1,135 @@
+// The mouse with the real program in a pseudo-terminal: the modes it asks a terminal emulator
+// for, given back on every way out and taken again, and reports that are never typed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "pty_program.h"
+#include "vterm_screen.h"
+
+namespace {
+
+using test_support::Program;
+using test_support::started_up;
+using test_support::VtScreen;
+
+// Every character on the page's rows 1 to 24 that is not a blank, in reading order.
+std::string page_text(const VtScreen& vt) {
+  std::string out;
+  for (int row = 1; row <= 24; ++row) {
+    for (int col = 1; col <= vt.cols(); ++col) {
+      if (vt.ch(row, col) != U' ') console::append_utf8(out, vt.ch(row, col));
+    }
+  }
+  return out;
+}
+
+// A press and release of a button at a cell, as the terminal sends them.
+std::string click(VtScreen& vt, int row, int col, int button = 1) {
+  return vt.mouse_move(row, col) + vt.mouse_button(button, true) + vt.mouse_button(button, false);
+}
+
+// Types text after what was sent and waits for it to be the whole page: every report before
+// it was read, and none of them typed anything.
+void expect_page_becomes(Program& p, const std::string& typed, const std::string& page) {
+  p.send(typed);
+  EXPECT_TRUE(p.wait_for([&] { return page_text(p.screen()) == page; }))
+      << "page holds: " << page_text(p.screen());
+}
+
+std::optional<int> exit_with_f10(Program& p) {
+  p.send("\x1b[21~");  // F10: the exit question
+  if (!p.wait_for(
+          [&] { return p.screen().row_text(22).find("Have You Saved") != std::string::npos; }))
+    return std::nullopt;
+  p.send("Y\r");
+  return p.wait_exit();
+}
+
+TEST(TerminalMouse, ButtonAndDragReportsInSgrAreAskedForAndGivenBackAtTheExit) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  EXPECT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_DRAG);
+  EXPECT_EQ(vt.mouse_button(1, true).substr(0, 3), "\x1b[<") << "the SGR encoding";
+  vt.mouse_button(1, false);
+  const std::optional<int> status = exit_with_f10(p);
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_FALSE(vt.alt_screen());
+  EXPECT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_NONE);
+}
+
+// Clicks, drags, the wheel and a right click in the SGR encoding, one report sent a byte at a
+// time, then X10 reports (the terminal ignoring the SGR request) with coordinates past 95,
+// whose bytes are no UTF-8: none of them types anything.
+TEST(TerminalMouse, ReportsInEveryEncodingTypeNothing) {
+  Program p("xterm-256color", 25, 200);
+  VtScreen& vt = p.screen();
+  ASSERT_TRUE(test_support::passed_opening_pages(p));
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25, 1, 80) == test_support::kSoftKeys; }));
+  std::string sgr = click(vt, 5, 10) + click(vt, 7, 20, 3) + vt.mouse_button(4, true) +
+                    vt.mouse_button(5, true, VTERM_MOD_CTRL);
+  sgr += vt.mouse_move(3, 3) + vt.mouse_button(1, true) + vt.mouse_move(3, 9) +
+         vt.mouse_move(4, 9) + vt.mouse_button(1, false);
+  ASSERT_NE(sgr.find("\x1b[<32;"), std::string::npos) << "a drag among them";
+  p.send(sgr);
+  for (const char b : click(vt, 9, 40)) {
+    p.send(std::string_view(&b, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  vt.feed("\x1b[?1006l");  // the terminal goes back to X10
+  const std::string x10 = click(vt, 6, 151) + click(vt, 2, 96) + click(vt, 4, 180);
+  ASSERT_EQ(x10.substr(0, 3), "\x1b[M");
+  ASSERT_NE(x10.find('\xb7'), std::string::npos) << "column 151 as one byte";
+  p.send(x10);
+  expect_page_becomes(p, "x", "x");
+  EXPECT_EQ(vt.row_text(25, 1, 80), test_support::kSoftKeys);
+}
+
+// --no-mouse asks for nothing; reports that another program left switched on are swallowed.
+TEST(TerminalMouse, NoMouseAsksForNothingAndReportsLeftOnAreNotTyped) {
+  Program p("xterm-256color", 25, 80, {"--no-mouse"});
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  EXPECT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_NONE);
+  for (const char* mode : {"1000", "1002", "1006"}) {
+    EXPECT_EQ(p.output().find(std::string("\x1b[?") + mode), std::string::npos) << mode;
+  }
+  vt.feed("\x1b[?1000h");  // left on by another program: X10 reports
+  p.send(click(vt, 5, 10));
+  expect_page_becomes(p, "x", "x");
+  vt.feed("\x1b[?1006h");
+  p.send(click(vt, 5, 10) + vt.mouse_button(4, true));
+  expect_page_becomes(p, "y", "xy");
+  EXPECT_TRUE(p.row_starts(1, "xy ")) << "the cursor never moved";
+}
+
+// The mouse goes back to the terminal while the program is stopped, and is asked for again
+// when it continues; an ending signal gives it back too.
+TEST(TerminalMouse, GivenBackWhileStoppedAndOnAnEndingSignal) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  ASSERT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_DRAG);
+  kill(p.pid(), SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(p.pid(), &status, WUNTRACED), p.pid());
+  ASSERT_TRUE(WIFSTOPPED(status));
+  p.wait_for([&] { return vt.mouse_mode() == VTERM_PROP_MOUSE_NONE; }, 1000);
+  EXPECT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_NONE);
+  kill(p.pid(), SIGCONT);
+  ASSERT_TRUE(p.wait_for([&] { return vt.mouse_mode() == VTERM_PROP_MOUSE_DRAG; }));
+  p.send(click(vt, 5, 10));
+  expect_page_becomes(p, "x", "x");
+  kill(p.pid(), SIGTERM);
+  const std::optional<int> ended = p.wait_exit();
+  ASSERT_TRUE(ended && WIFEXITED(*ended));
+  EXPECT_EQ(WEXITSTATUS(*ended), 128 + SIGTERM);
+  EXPECT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_NONE);
+}
+
+}  // namespace
