@@ -2,6 +2,7 @@
 // for, given back on every way out and taken again, and reports that are never typed.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 
 #include <optional>
@@ -130,6 +131,33 @@ TEST(TerminalMouse, GivenBackWhileStoppedAndOnAnEndingSignal) {
   ASSERT_TRUE(ended && WIFEXITED(*ended));
   EXPECT_EQ(WEXITSTATUS(*ended), 128 + SIGTERM);
   EXPECT_EQ(vt.mouse_mode(), VTERM_PROP_MOUSE_NONE);
+}
+
+// While the window is too small, reports are dropped as keys are, but without the bell: the
+// pointer crossing the window is nothing typed.
+TEST(TerminalMouse, ReportsWhileTheWindowIsTooSmallAreDroppedWithoutABell) {
+  Program p;
+  ASSERT_TRUE(started_up(p));
+  VtScreen& vt = p.screen();
+  const auto resize = [&](int rows, int cols) {
+    winsize ws{};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    vt.resize(rows, cols);
+    ioctl(p.master(), TIOCSWINSZ, &ws);
+  };
+  resize(20, 70);
+  ASSERT_TRUE(
+      p.wait_for([&] { return vt.row_text(2).find("keys are ignored") != std::string::npos; }));
+  p.send(click(vt, 5, 10) + vt.mouse_button(4, true));
+  p.wait_for([] { return false; }, 300);  // the reports read on their own
+  p.send("x");
+  ASSERT_TRUE(p.wait_for([&] { return vt.bells() == 1; }));
+  p.wait_for([] { return false; }, 300);
+  EXPECT_EQ(vt.bells(), 1) << "a bell for the key alone";
+  resize(25, 80);
+  ASSERT_TRUE(p.wait_for([&] { return vt.row_text(25) == test_support::kSoftKeys; }));
+  EXPECT_EQ(page_text(vt), "");
 }
 
 }  // namespace
