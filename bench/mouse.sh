@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the mouse benchmark from the core library (optimised, no sanitizers) and runs it: a drag
-# report against an arrow key in text mode and in line draw mode, through the main loop, and with
-# valgrind installed the instructions each takes (callgrind, two runs of different length).
+# Builds the mouse benchmarks from the core library (optimised, no sanitizers) and runs them: the
+# key decoder's time and heap allocations per drag report; then a drag report against an arrow key
+# in text mode and in line draw mode, through the main loop, and with valgrind installed the
+# instructions each takes (callgrind, two runs of different length).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh g++ cmake make libncurses-dev libansilove-dev
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTREL_BENCH=ON >/dev/null
-cmake --build build -j"$(nproc)" --target vistrel_mouse_bench >/dev/null
+cmake --build build -j"$(nproc)" --target vistrel_mouse_bench --target vistrel_mouse_decoder_bench >/dev/null
+build/vistrel_mouse_decoder_bench
+echo
 build/vistrel_mouse_bench
 command -v valgrind >/dev/null || exit 0
 instructions() {

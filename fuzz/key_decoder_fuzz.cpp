@@ -1,8 +1,9 @@
-// Fuzzes the terminal key decoder: any bytes, split anywhere, decode the same and never crash,
-// with and without an entry's key strings.
+// Fuzzes the terminal key decoder: any bytes, split anywhere, decode the same keys and mouse
+// reports and never crash, with and without an entry's key strings.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,14 @@ terminal::KeyStrings odd_entry() {
   return strings;
 }
 
-std::vector<console::PcKey> decode(std::string_view bytes, size_t piece, bool with_entry) {
+// The keys of the bytes, and the mouse reports they hold, in order.
+struct Decoded {
+  std::vector<console::PcKey> keys;
+  std::vector<console::MouseEvent> reports;
+  bool operator==(const Decoded&) const = default;
+};
+
+Decoded decode(std::string_view bytes, size_t piece, bool with_entry) {
   terminal::KeyDecoder d;
   if (with_entry) d.set_key_strings(odd_entry());
   std::vector<console::PcKey> keys;
@@ -40,7 +48,9 @@ std::vector<console::PcKey> decode(std::string_view bytes, size_t piece, bool wi
   }
   for (const console::PcKey& k : d.flush()) keys.push_back(k);
   check(!d.has_partial());
-  return keys;
+  Decoded out{keys, {}};
+  while (std::optional<console::MouseEvent> e = d.take_mouse()) out.reports.push_back(*e);
+  return out;
 }
 
 }  // namespace
@@ -52,12 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t piece = 1 + data[0] % 16;
   const bool with_entry = (data[0] & 0x80) != 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::vector<console::PcKey> whole = decode(bytes, bytes.size() + 1, with_entry);
-  const std::vector<console::PcKey> pieces = decode(bytes, piece, with_entry);
+  const Decoded whole = decode(bytes, bytes.size() + 1, with_entry);
+  const Decoded pieces = decode(bytes, piece, with_entry);
   check(whole == pieces);
-  check(whole.size() <= bytes.size() + 1);
-  for (const console::PcKey& k : whole) {
+  check(whole.keys.size() <= bytes.size() + 1);
+  size_t mouse_keys = 0;
+  for (const console::PcKey& k : whole.keys) {
     check(k.ch == 0 || k.code == 0);  // a character, or 0 and an extended code, never both
+    if (k == console::kMouseKey) ++mouse_keys;
   }
+  check(mouse_keys == whole.reports.size());  // every mouse key has its report
+  for (const console::MouseEvent& e : whole.reports) check(e.row >= 1 && e.col >= 1);
   return 0;
 }

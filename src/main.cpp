@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   words.insert(words.end(), command.unused.begin(), command.unused.end());
   files::RescueOutcome rescue;
   std::string failure;  // what ended the program when it could not go on
-  const int status = terminal::run_on_terminal([&](console::Console& console) {
+  const terminal::TerminalOptions options{.mouse = command.mouse};
+  const int status = terminal::run_on_terminal(options, [&](console::Console& console) {
     editor::App app(console, words);
     if (command.utf8) program::write_new_files_in_utf8(app);
     // A real crash saves the page from its handler, by what was prepared here.

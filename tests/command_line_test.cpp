@@ -33,6 +33,10 @@ TEST(CommandLine, TheEditorWithOrWithoutAFile) {
   EXPECT_EQ(with_file.file, "menu.scr");
   EXPECT_TRUE(with_file.utf8);
   EXPECT_FALSE(parsed({"menu.scr"}).utf8);
+  EXPECT_TRUE(with_file.mouse);
+  const CommandLine no_mouse = parsed({"--no-mouse", "menu.scr"});
+  EXPECT_FALSE(no_mouse.mouse);
+  EXPECT_EQ(no_mouse.file, "menu.scr");
   // After "--" every argument is a file name; "-" always is one.
   EXPECT_EQ(parsed({"--", "-x"}).file, "-x");
   EXPECT_EQ(parsed({"--", "--help"}).file, "--help");
@@ -178,6 +182,11 @@ TEST(CommandLine, UsageErrors) {
       {{"--bogus=1", "a"}, "unknown option '--bogus'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--utf8=yes"}, "option '--utf8' takes no value"},
+      {{"--no-mouse=yes"}, "option '--no-mouse' takes no value"},
+      {{"--no-mouse", "--export", "utf8", "a"},
+       "option '--no-mouse' goes with the editor, not with --export"},
+      {{"--import", "t", "-o", "s", "--no-mouse"},
+       "option '--no-mouse' goes with the editor, not with --import"},
       {{"-xh"}, "unknown option '-x'"},
       {{"-oa", "-ob", "--export", "utf8", "s"}, "option '-o' is given twice"},
       {{"-\xCE\xB2"}, "unknown option '-β'"},

@@ -136,7 +136,7 @@ TEST(KeyDecoder, SequencesGiveTheirKeys) {
       // Unknown sequences are swallowed whole.
       {"unknown CSI", "\x1b[99~x", {ch('x')}},
       {"private CSI", "\x1b[?1;2cx", {ch('x')}},
-      {"mouse report", "\x1b[<0;10;5Mx", {ch('x')}},
+      {"mouse report", "\x1b[<0;10;5Mx", {console::kMouseKey, ch('x')}},
       {"unknown SS3", "\x1bOzx", {ch('x')}},
       {"cursor style reply", "\x1b[2 qx", {ch('x')}},
       {"incomplete then silence", "\x1b[1;", {}},

@@ -187,3 +187,47 @@ TEST(LocaleCharset, NamesOfUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse is asked for where the entry has a report start in xterm's 7-bit forms or xterm's
+// XM, inside tmux, or for a type known to report it; nowhere else.
+TEST(TerminalCaps, TheMouseWhereTheTerminalReportsIt) {
+  struct Case {
+    const char* name;
+    std::string kmous;
+    std::string xm;
+    bool inside_tmux;
+    bool mouse;
+  };
+  const Case cases[] = {
+      {"vt100", "", "", false, false},
+      {"xterm-256color", "\x1b[<", "\x1b[?1006;1000%?%p1%{1}%=%th%el%;", false, true},
+      {"screen", "\x1b[M", "", false, true},
+      {"rxvt", "\x1b[M", "", false, true},
+      {"xterm-sco", "\x1b[>M", "\x1b[?1006;1000%?%p1%{1}%=%th%el%;", false, true},
+      {"xterm-8bit", "\x9bM", "", false, false},
+      {"foot", "", "", false, true},
+      {"xterm-kitty", "", "", false, true},
+      {"vt220", "", "", true, true},
+      {"mystery", "\x1b[^_", "", false, false},
+  };
+  for (const Case& c : cases) {
+    TerminfoEntry e = ansi_entry();
+    e.name = c.name;
+    e.kmous = c.kmous;
+    e.xm = c.xm;
+    const TerminalSetting setting{c.inside_tmux, true};
+    EXPECT_EQ(terminal::caps_from_terminfo(e, setting)->mouse, c.mouse) << c.name;
+  }
+  // From the database: kmous and XM are read.
+  const std::optional<TerminfoEntry> xterm = terminal::read_terminfo("xterm-256color");
+  ASSERT_TRUE(xterm);
+  EXPECT_EQ(xterm->kmous, "\x1b[<");
+  EXPECT_FALSE(xterm->xm.empty());
+  const std::optional<TerminfoEntry> vt100 = terminal::read_terminfo("vt100");
+  ASSERT_TRUE(vt100);
+  EXPECT_FALSE(terminal::caps_from_terminfo(*vt100, TerminalSetting{})->mouse);
+}
+
+}  // namespace

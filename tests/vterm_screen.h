@@ -65,6 +65,22 @@ class VtScreen {
   int cursor_shape() const { return cursor_shape_; }
   bool cursor_blink() const { return cursor_blink_; }
   bool alt_screen() const { return alt_screen_; }
+  // The mouse reports the program asked for: VTERM_PROP_MOUSE_NONE, _CLICK, _DRAG or _MOVE.
+  int mouse_mode() const { return mouse_mode_; }
+
+  // What the terminal sends when the pointer moves to a cell (1-based) and when a button (1
+  // left, 2 middle, 3 right, 4 and 5 the wheel) goes down or up, in the encoding the program
+  // asked for; nothing where it asked for no reports of that kind.
+  std::string mouse_move(int row, int col, VTermModifier mod = VTERM_MOD_NONE) {
+    drop_output();
+    vterm_mouse_move(vt_, row - 1, col - 1, mod);
+    return take_output();
+  }
+  std::string mouse_button(int button, bool pressed, VTermModifier mod = VTERM_MOD_NONE) {
+    drop_output();
+    vterm_mouse_button(vt_, button, pressed, mod);
+    return take_output();
+  }
   // The window title the program set, if any.
   const std::string& title() const { return title_; }
   int bells() const { return bells_; }
@@ -72,6 +88,15 @@ class VtScreen {
   const std::vector<std::string>& other_commands() const { return other_commands_; }
 
  private:
+  // What the terminal would send to the program, which only the mouse calls above take.
+  std::string take_output() {
+    std::string out;
+    char buf[256];
+    for (size_t n; (n = vterm_output_read(vt_, buf, sizeof buf)) > 0;) out.append(buf, n);
+    return out;
+  }
+  void drop_output() { take_output(); }
+
   VTermPos cursor() const {
     VTermPos pos{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
@@ -91,6 +116,9 @@ class VtScreen {
         break;
       case VTERM_PROP_ALTSCREEN:
         self->alt_screen_ = val->boolean;
+        break;
+      case VTERM_PROP_MOUSE:
+        self->mouse_mode_ = val->number;
         break;
       case VTERM_PROP_TITLE:
         self->title_ = val->string ? val->string : "";
@@ -120,6 +148,7 @@ class VtScreen {
   int cursor_shape_ = VTERM_PROP_CURSORSHAPE_BLOCK;
   bool cursor_blink_ = true;
   bool alt_screen_ = false;
+  int mouse_mode_ = VTERM_PROP_MOUSE_NONE;
   std::string title_;
   int bells_ = 0;
 };

@@ -150,7 +150,7 @@ class Parser {
                              name == "--font-width" || name == "--name" || name == "--bytes";
     const bool known = takes_value || name == "--help" || name == "--version" || name == "--utf8" ||
                        name == "--import" || name == "--trim" || name == "--colour" ||
-                       name == "--color";
+                       name == "--color" || name == "--no-mouse";
     if (!known) return fail("unknown option '" + shown(name) + "'");
     if (attached && !takes_value) return fail("option '" + name + "' takes no value");
     if (name == "--help") {
@@ -161,6 +161,8 @@ class Parser {
       finished_ = true;
     } else if (name == "--utf8") {
       command_.utf8 = true;
+    } else if (name == "--no-mouse") {
+      command_.mouse = false;
     } else if (name == "--import") {
       set_action(Action::kImport);
     } else if (name == "--trim") {
@@ -288,6 +290,10 @@ class Parser {
       }
       if (!apply_source_options()) return;
     }
+    if (!command_.mouse && action != Action::kEdit) {
+      return fail("option '--no-mouse' goes with the editor, not with " +
+                  std::string(action_option(action)));
+    }
     if (action == Action::kEdit) {
       if (command_.output) return fail("option '-o' goes with --export, --import or --program");
       // The editor loads the first name; any others are kept to be named as not used.
@@ -341,7 +347,7 @@ std::string unused_words_note(const CommandLine& command) {
 }
 
 std::string help_text() {
-  return "Usage: vistrel [--utf8] [FILE]\n"
+  return "Usage: vistrel [--utf8] [--no-mouse] [FILE]\n"
          "       vistrel --export FORMAT SCREEN [-o OUT]\n"
          "       vistrel --export png [--font-width 8|9] SCREEN -o OUT\n"
          "       vistrel --export LANG SCREEN [-o OUT] [--name NAME] [--trim]\n"
@@ -368,6 +374,7 @@ std::string help_text() {
          "  --program N       write the Programmer's Interface output of preset N (1-10)\n"
          "  -o, --output OUT  write to OUT, replaced whole; - is standard output\n"
          "  --utf8            new screen files and the Programmer's output in UTF-8\n"
+         "  --no-mouse        leave the mouse to the terminal (its own selection and copy)\n"
          "  -h, --help        show this text and exit\n"
          "  -V, --version     show the version and exit\n"
          "  --                end of options: what follows are file names\n"

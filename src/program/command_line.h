@@ -24,6 +24,7 @@ enum class Action {
 struct CommandLine {
   Action action = Action::kEdit;
   bool utf8 = false;  // --utf8: new screen files and the Programmer's Interface output in UTF-8
+  bool mouse = true;  // false for --no-mouse: the editor leaves the mouse to the terminal
   std::string file;   // the file to edit (empty for none), or the input of the other actions
   files::ExportFormat export_format = files::ExportFormat::kUtf8;
   int font_width = files::kNarrowCellWidth;  // --font-width: the pixels of a picture's cell

@@ -7,6 +7,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "terminal/mouse_report.h"
 
 namespace terminal {
 namespace {
@@ -16,11 +17,13 @@ constexpr std::string_view kPasteStart = "\x1b[200~";
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // One decoding step: how many bytes it used and the key they make, if any (none when the bytes
-// were a sequence that is no key, or a character code page 437 cannot show).
+// were a sequence that is no key, or a character code page 437 cannot show), or the mouse
+// report they are.
 struct Step {
   size_t used = 0;
   std::optional<console::PcKey> key;
   bool overlong = false;  // the sequence goes on past the bytes used: drop the rest of it too
+  std::optional<console::MouseEvent> mouse = std::nullopt;
 };
 
 // Nothing means the bytes end in the middle of a sequence.
@@ -31,6 +34,12 @@ Step skip(size_t used) {
 }
 Step named(size_t used, console::NamedKey key, uint8_t mods) {
   return Step{used, console::named_key(key, mods)};
+}
+// A mouse report of used bytes; one that names nothing the program uses is swallowed all the
+// same. Alt from an Esc before the report joins the keys held.
+Step mouse(size_t used, std::optional<console::MouseEvent> event, uint8_t extra) {
+  if (event) event->mods |= extra;
+  return Step{used, std::nullopt, false, event};
 }
 
 // A character typed as text: the byte of a code page 437 glyph from a Unicode character. Such a
@@ -265,6 +274,14 @@ Result parse_csi(std::string_view s, bool final, uint8_t extra) {
     if (final) return Step{2, console::char_key('[', console::kAlt | extra)};
     return std::nullopt;
   }
+  if (s[2] == 'M') {  // an X10 mouse report: three bytes of any value follow
+    constexpr size_t kX10Length = 6;
+    if (s.size() < kX10Length) return unfinished(s, final);
+    return mouse(kX10Length,
+                 x10_report(static_cast<uint8_t>(s[3]), static_cast<uint8_t>(s[4]),
+                            static_cast<uint8_t>(s[5])),
+                 extra);
+  }
   if (s[2] == '[') {  // Linux console: ESC [ [ A to E are F1 to F5
     if (s.size() == 3) {
       if (final) return skip(3);
@@ -290,6 +307,11 @@ Result parse_csi(std::string_view s, bool final, uint8_t extra) {
   while (j < end && s[j] >= 0x20 && s[j] <= 0x2f) ++j;
   if (j == end) return unfinished(s, final);
   if (!is_final(s[j])) return skip(j);  // broken off by a byte no sequence holds
+  const std::string_view params = s.substr(2, params_end - 2);
+  if (params_end == j && params.starts_with('<') && (s[j] == 'M' || s[j] == 'm')) {
+    return mouse(j + 1, sgr_report(params, s[j]), extra);
+  }
+  if (params_end == j && s[j] == 'M') return mouse(j + 1, urxvt_report(params), extra);
   return Step{j + 1, csi_key(s.substr(2, params_end - 2), s.substr(params_end, j - params_end),
                              s[j], extra)};
 }
@@ -476,6 +498,13 @@ void KeyDecoder::end_paste(std::vector<console::PcKey>& keys) {
   keys.push_back(console::kPasteKey);
 }
 
+std::optional<console::MouseEvent> KeyDecoder::take_mouse() {
+  if (mice_.empty()) return std::nullopt;
+  const console::MouseEvent event = mice_.front();
+  mice_.pop_front();
+  return event;
+}
+
 std::optional<std::string> KeyDecoder::take_paste() {
   if (pastes_.empty()) return std::nullopt;
   std::string text = std::move(pastes_.front());
@@ -511,6 +540,10 @@ size_t KeyDecoder::decode(std::string_view s, bool final, std::vector<console::P
     pos += step->used;
     dropping_ = step->overlong;
     if (step->key) keys.push_back(*step->key);
+    if (step->mouse && mouse_) {
+      keys.push_back(console::kMouseKey);
+      mice_.push_back(*step->mouse);
+    }
   }
   return pos;
 }
@@ -545,6 +578,7 @@ void KeyDecoder::reset() {
   paste_ended_ = false;
   paste_.clear();
   pastes_.clear();
+  mice_.clear();
 }
 
 std::vector<console::PcKey> KeyDecoder::feed(std::string_view bytes) {

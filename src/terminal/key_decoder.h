@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "console/mouse_event.h"
 #include "console/pc_key.h"
+#include "console/ring_queue.h"
 #include "terminal/key_strings.h"
 
 namespace terminal {
@@ -16,8 +18,9 @@ namespace terminal {
 // Knows the xterm and VT220 sequences with their modifier parameter, the SS3 forms, the rxvt and
 // Linux-console function keys, CSI u, ESC-prefixed Alt and UTF-8 text (mapped to code page 437),
 // and beside them the key strings of the terminal's own entry, which come first where the two
-// disagree. Bytes may arrive in any pieces: an incomplete sequence at the end of one feed is kept
-// and finished by the next. Sequences it does not know are swallowed whole, never typed as text.
+// disagree. Mouse reports (X10, SGR and urxvt) are read too, and never typed. Bytes may arrive in
+// any pieces: an incomplete sequence at the end of one feed is kept and finished by the next.
+// Sequences it does not know are swallowed whole, never typed as text.
 class KeyDecoder {
  public:
   KeyDecoder() { pending_.reserve(kMaxRead + kMaxSequence); }
@@ -59,8 +62,17 @@ class KeyDecoder {
   // all the text that came, and none of it is ever taken as keys.
   void flush(std::vector<console::PcKey>& keys);
 
-  // Forgets every byte held and every paste, begun or ended, keeping the settings (the shifted
-  // keys and the entry's strings): the input after the terminal was given back is new.
+  // Mouse reports in the X10 (ESC [ M and three bytes), SGR (ESC [ < b ; x ; y M or m) and
+  // urxvt (ESC [ b ; x ; y M) encodings are read wherever the bytes break, whether the program
+  // asked for them or not, and never typed. With this set (the default) each report that names
+  // an event the program uses (see mouse_event_of) is kMouseKey among the keys, and
+  // take_mouse() gives the reports in the same order; without it, reports are dropped.
+  void set_mouse(bool on) { mouse_ = on; }
+  std::optional<console::MouseEvent> take_mouse();
+
+  // Forgets every byte held, every paste, begun or ended, and every report not taken, keeping
+  // the settings (the shifted keys, the entry's strings and the mouse): the input after the
+  // terminal was given back is new.
   void reset();
 
   // The same, returning the keys.
@@ -104,6 +116,8 @@ class KeyDecoder {
   bool paste_ended_ = false;        // and its end marker has come
   std::string paste_;               // the paste begun so far
   std::deque<std::string> pastes_;  // ended pastes not yet taken
+  bool mouse_ = true;
+  console::RingQueue<console::MouseEvent> mice_;  // reports not yet taken, reused
 };
 
 }  // namespace terminal

@@ -22,6 +22,7 @@ KeyDecoder key_decoder_for(const TerminalCaps& caps) {
   KeyDecoder decoder;
   decoder.set_shifted_keys_from_f11(caps.shifted_keys_from_f11);
   decoder.set_key_strings(caps.key_strings);
+  decoder.set_mouse(caps.mouse);
   return decoder;
 }
 
@@ -57,12 +58,19 @@ void Terminal::read_input() {
 void Terminal::drop_keys_while_too_small(size_t first_new) {
   if (!renderer_.too_small() || keys_.size() == first_new) return;
   // Nothing of the page can be seen, so nothing may change it: the keys are dropped, and
-  // the bell says so. A dropped paste takes its text with it.
+  // the bell says so. A dropped paste takes its text with it, and a mouse report goes
+  // without a bell: the pointer crossing the window is nothing typed.
+  bool typed = false;
   for (size_t i = first_new; i < keys_.size(); ++i) {
     if (keys_[i] == console::kPasteKey) decoder_.take_paste();
+    if (keys_[i] == console::kMouseKey) {
+      decoder_.take_mouse();
+    } else {
+      typed = true;
+    }
   }
   keys_.resize(first_new);
-  write_all(std::string_view(&kBell, 1));
+  if (typed) write_all(std::string_view(&kBell, 1));
 }
 
 std::chrono::milliseconds Terminal::partial_timeout() const {
@@ -88,11 +96,16 @@ std::optional<console::PcKey> Terminal::next_key() {
     next_key_ = 0;
   }
   if (k == console::kPasteKey) handed_paste_ = decoder_.take_paste();
+  if (k == console::kMouseKey) handed_mouse_ = decoder_.take_mouse();
   return k;
 }
 
 std::optional<std::string> Terminal::take_paste() {
   return std::exchange(handed_paste_, std::nullopt);
+}
+
+std::optional<console::MouseEvent> Terminal::take_mouse() {
+  return std::exchange(handed_mouse_, std::nullopt);
 }
 
 void Terminal::copy_to_clipboard(std::string_view text) {
@@ -186,6 +199,7 @@ void Terminal::take_input_back() {
   keys_.clear();
   next_key_ = 0;
   handed_paste_.reset();
+  handed_mouse_.reset();
   update_size();
 }
 
@@ -235,7 +249,8 @@ int open_frame_output(int tty_fd) {
 
 }  // namespace
 
-int run_on_terminal(const std::function<int(console::Console&)>& body) {
+int run_on_terminal(const TerminalOptions& options,
+                    const std::function<int(console::Console&)>& body) {
   const int in_fd = STDIN_FILENO;
   if (!isatty(in_fd)) {
     std::fprintf(stderr, "vistrel: standard input is not a terminal; run vistrel in a terminal\n");
@@ -266,7 +281,8 @@ int run_on_terminal(const std::function<int(console::Console&)>& body) {
     std::fprintf(stderr, "vistrel: %s\n", problem.c_str());
     return 1;
   }
-  const TerminalCaps& caps = *found;
+  TerminalCaps caps = *found;
+  caps.mouse = caps.mouse && options.mouse;
   TtyModes modes(in_fd, out_fd, caps);
   if (!modes.ok()) {
     std::fprintf(stderr, "vistrel: cannot set up the terminal\n");

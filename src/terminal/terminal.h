@@ -38,6 +38,9 @@ class Terminal : public console::KeySource {
   void invalidate() override;
   // The text of the paste whose key next_key() handed out last.
   std::optional<std::string> take_paste() override;
+  // The report of the mouse key next_key() handed out last: the terminal's cell, which is the
+  // display's, as the display is drawn from the terminal's top left.
+  std::optional<console::MouseEvent> take_mouse() override;
   // Writes the text to the terminal's clipboard (OSC 52), when the terminal knows the sequence.
   void copy_to_clipboard(std::string_view text) override;
 
@@ -69,6 +72,7 @@ class Terminal : public console::KeySource {
   std::vector<console::PcKey> keys_;  // decoded and not yet taken, from next_key_ on
   size_t next_key_ = 0;
   std::optional<std::string> handed_paste_;
+  std::optional<console::MouseEvent> handed_mouse_;
   bool clipboard_ = true;
   std::chrono::milliseconds escape_timeout_;  // how long a lone Esc waits for the rest of a key
   std::chrono::steady_clock::time_point last_input_{};
@@ -78,9 +82,17 @@ class Terminal : public console::KeySource {
 // The decoder for a terminal with these capabilities: its shifted keys and its entry's strings.
 KeyDecoder key_decoder_for(const TerminalCaps& caps);
 
+// What the command line asks of the terminal.
+struct TerminalOptions {
+  // Mouse reports asked for where the terminal gives them; false (--no-mouse) leaves the mouse
+  // to the terminal, its own selection and copy included.
+  bool mouse = true;
+};
+
 // Runs body with a Console on the controlling terminal, full screen, and gives the terminal back
 // exactly as it was on every way out. Returns body's status, 128 + the signal when a signal ended
 // it, or a failure status with a message on standard error when there is no terminal to run on.
-int run_on_terminal(const std::function<int(console::Console&)>& body);
+int run_on_terminal(const TerminalOptions& options,
+                    const std::function<int(console::Console&)>& body);
 
 }  // namespace terminal

@@ -2,6 +2,9 @@
 // locale's character set.
 #include "terminal/terminal_caps.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "terminal/entry_keys.h"
 
 namespace terminal {
@@ -25,6 +28,26 @@ char acs_char(std::string_view pairs, char piece) {
     if (pairs[i] == piece) return pairs[i + 1];
   }
   return 0;
+}
+
+// Terminal types known to report the mouse in xterm's protocol whose entries may not say so
+// (an older database, or an entry of the terminal's own without kmous).
+constexpr std::string_view kMouseTerminals[] = {
+    "xterm", "foot", "alacritty", "wezterm", "contour", "ghostty", "mintty", "tmux",
+};
+
+// Whether the terminal reports the mouse as xterm does: its entry has a mouse report start in
+// the 7-bit form (ESC [ M, or ESC [ < for SGR) or xterm's XM, tmux passes reports on whatever
+// TERM says, or the type is one known to. An entry whose reports start with the 8-bit CSI
+// (xterm-8bit) gets none, as its reports would not be read.
+bool reports_mouse(const TerminfoEntry& e, bool inside_tmux) {
+  const std::string kmous = without_padding(e.kmous);
+  if (!kmous.empty() && static_cast<uint8_t>(kmous[0]) == 0x9b) return false;
+  if (kmous == "\x1b[M" || kmous == "\x1b[<" || !e.xm.empty() || inside_tmux) return true;
+  for (const std::string_view known : kMouseTerminals) {
+    if (std::string_view(e.name).starts_with(known)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -75,6 +98,7 @@ std::optional<TerminalCaps> caps_from_terminfo(const TerminfoEntry& e,
   // clipboard sequence.
   const bool console = has_console_cursor_type(e.cnorm) || has_console_cursor_type(e.cvvis);
   caps.clipboard = !console;
+  caps.mouse = reports_mouse(e, setting.inside_tmux);
   if (setting.inside_tmux || is(e.ss_block, "\x1b[2 q")) {
     // tmux passes the shape on to the terminal it runs in, whatever TERM names; for the
     // sequence itself, shape 0 is the terminal's own, which Se does not always give back.

@@ -34,6 +34,10 @@ struct TerminalCaps {
   bool auto_margins = true;
   bool synchronized_output = true;  // DEC private mode 2026, ignored by terminals without it
   bool clipboard = true;            // OSC 52; terminals that do not know it ignore it
+  // The terminal reports the mouse in xterm's protocol: button and drag reports are asked for
+  // in the SGR encoding (DEC private modes 1000, 1002, 1006) while the program has the
+  // terminal, and switched off whenever it gives it back.
+  bool mouse = true;
   // Shift+F1 to Shift+F10 come as F11 to F20 (the entry's F13 is CSI 25 ~, Shift+F3 there).
   bool shifted_keys_from_f11 = false;
   // The key strings of the terminal's entry, which the decoder matches beside its own forms.
@@ -95,6 +99,9 @@ struct TerminfoEntry {
   std::string smacs;
   std::string rmacs;
   std::string acsc;
+  std::string kmous;  // the start of a mouse report, and xterm's extended XM (mouse on and off)
+  std::string xm;
+  std::string name;  // the terminal type the entry was looked up by (TERM)
   // The key capabilities the entry has (kf1, kcuu1, kHOM5 ...), by name, as the terminal sends
   // them (a NUL byte included, which terminfo stores as 0x80).
   std::vector<std::pair<std::string, std::string>> keys;

@@ -37,7 +37,7 @@ struct HandlerState {
   volatile sig_atomic_t continues_at_stop = 0;  // their number when the last SIGTSTP came
   void (*crash_rescue)(const void*) = nullptr;  // saves the page on a crash
   const void* crash_rescue_context = nullptr;
-  char restore[128] = {};
+  char restore[256] = {};
   size_t restore_len = 0;
   struct termios saved {};
 };

@@ -64,6 +64,9 @@ std::optional<TerminfoEntry> read_terminfo(const std::string& term) {
   e.smacs = text("smacs");
   e.rmacs = text("rmacs");
   e.acsc = text("acsc");
+  e.kmous = text("kmous");
+  e.xm = text("XM");
+  e.name = term;
   for (const char* name : key_capability_names()) {
     std::string value = text(name);
     if (value.empty()) continue;

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "terminal/mouse_report.h"
+
 namespace terminal {
 namespace {
 
@@ -30,9 +32,12 @@ TtyModes::TtyModes(int in_fd, int out_fd, const TerminalCaps& caps)
 
   enter_ = caps.enter_screen + caps.line_set_enable;
   enter_ += kBracketedPasteOn;
-  // The page's scrolling region goes too, whenever the program ends, and so does the
-  // line-drawing set.
-  leave_ = "\x1b[r\x1b[m";
+  if (caps.mouse) enter_ += kMouseOn;
+  // The mouse goes back to the terminal first, so that its own selection works again. The
+  // page's scrolling region goes too, whenever the program ends, and so does the line-drawing
+  // set.
+  leave_ = caps.mouse ? std::string(kMouseOff) : std::string();
+  leave_ += "\x1b[r\x1b[m";
   leave_ += kBracketedPasteOff;
   if (caps.has_line_set()) leave_ += caps.line_set_off;
   if (caps.synchronized_output) leave_ += "\x1b[?2026l";
