@@ -82,6 +82,8 @@ std::string encode_utf8_screen(const editor::Grid& grid, const ScreenFileFormat&
   std::string out;
   if (format.text.byte_order_mark) out += os::kUtf8ByteOrderMark;
   const int rows = format.full_rows ? editor::kPageRows : last_filled_row(grid);
+  // At most three bytes a glyph and two a line end: the text is built without growing.
+  out.reserve(out.size() + static_cast<size_t>(rows) * (editor::kPageCols * 3 + 2));
   for (int row = 1; row <= rows; ++row) {
     const int cols = format.full_rows ? editor::kPageCols : last_filled_column(grid, row);
     for (int col = 1; col <= cols; ++col) out += console::cp437_glyph_utf8(grid.at(row, col));
