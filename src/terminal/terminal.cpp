@@ -213,9 +213,9 @@ void Terminal::write_all(std::string_view bytes) {
 void Terminal::wait_until_writable() {
   // The terminal is not reading what the program sends (its output stopped, or a slow link):
   // an ending signal is acted on meanwhile, so the page is kept however long the terminal
-  // waits. The signal cuts the poll short; the timeout only covers one that came just before.
+  // waits: it is looked for at every timeout of the poll.
   for (;;) {
-    if (const int sig = signals_->ending_signal(); sig != 0) throw TerminalEnded{sig};
+    if (const int sig = signals_->pending_ending_signal(); sig != 0) throw TerminalEnded{sig};
     pollfd out{out_fd_, POLLOUT, 0};
     const int ready = ::poll(&out, 1, kSignalLookMs);
     if (ready > 0 || (ready < 0 && errno != EINTR)) return;
