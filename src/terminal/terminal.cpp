@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "terminal/clipboard_sequence.h"
@@ -226,11 +227,15 @@ namespace {
 
 // The terminal for the program's frames as a file description of its own, which can be
 // non-blocking without changing the one the program shares with the shell; -1 when the
-// terminal cannot be opened again (the shared one is used then).
+// terminal cannot be opened again (the shared one is used then). The descriptor's link in /proc
+// opens the device again in one call, where ttyname takes five; without /proc, ttyname.
 int open_frame_output(int tty_fd) {
+  constexpr int kFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  const std::string link = "/proc/self/fd/" + std::to_string(tty_fd);
+  if (const int fd = ::open(link.c_str(), kFlags); fd >= 0) return fd;
   const char* name = ttyname(tty_fd);
   if (name == nullptr) return -1;
-  return ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  return ::open(name, kFlags);
 }
 
 }  // namespace
