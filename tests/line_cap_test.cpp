@@ -15,10 +15,12 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {{0, 0, 0, 0}, "ab\ncd\r\nef", "ab\ncd\r\nef", true},  // no limit: every byte
-    {{0, 0, 0, 4}, "ab\ncd\r\nef", "ab\nc", false},        // the read's bound alone
-    {{2, 0, 0, 0}, "ab\ncd\r\nef\n", "ab\ncd\r", false},   // two lines, each whole
-    {{2, 3, 0, 0}, "abcdef\nxy\r\nzzzz\n", "abc\nxy\r", false},
+    {{0, 0, 0, 0}, "ab\ncd\r\nef", "ab\ncd\r\nef", true},   // no limit: every byte
+    {{0, 0, 0, 4}, "ab\ncd\r\nef", "ab\nc", false},         // the read's bound alone
+    {{2, 0, 0, 0}, "ab\ncd\r\nef\n", "ab\ncd\r\n", false},  // two lines and their line ends
+    {{2, 0, 0, 0}, "ab\ncd\r\ref\n", "ab\ncd\r", false},    // a lone CR ends the last
+    {{2, 3, 0, 0}, "abcdef\nxy\r\nzzzz\n", "abc\nxy\r\n", false},
+    {{1, 0, 0, 0}, "ab\rcd", "ab\r", false},
     {{0, 2, 0, 0}, "abcd\rxyz\r\nlong line\n", "ab\rxy\r\nlo\n", true},
     {{1, 2, 6, 0}, "abcdefgh\nij\nkl", "abcdef\n", false},  // the first bytes kept whole
     {{3, 1, 0, 5}, "aaaa\nbbbb\ncccc\n", "a\n", false},     // the bound before the lines
@@ -49,10 +51,10 @@ TEST(LineCap, KeepsWhatTheLimitsSayHoweverTheTextIsCut) {
 TEST(LineCap, ACrLfCutBetweenItsBytesIsOneLineEnd) {
   os::LineCap cap({2, 1, 0, 0});
   std::string out;
-  EXPECT_TRUE(cap.feed("ab\r", out));     // one line end so far
-  EXPECT_FALSE(cap.feed("\ncd\r", out));  // its LF, then the second line end
-  EXPECT_FALSE(cap.feed("\nef", out));    // nothing more is kept
-  EXPECT_EQ(out, "a\r\nc\r");
+  EXPECT_TRUE(cap.feed("ab\r", out));    // one line end so far
+  EXPECT_TRUE(cap.feed("\ncd\r", out));  // its LF, then the last line's CR
+  EXPECT_FALSE(cap.feed("\nef", out));   // whose LF still belongs to it
+  EXPECT_EQ(out, "a\r\nc\r\n");
   EXPECT_TRUE(cap.done());
 }
 

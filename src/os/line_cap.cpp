@@ -16,9 +16,14 @@ void LineCap::keep_line_end(char byte, std::string& out) {
   ++lines_;
 }
 
+bool LineCap::at_last_line_end() const {
+  return limits_.lines > 0 && lines_ >= limits_.lines && seen_ >= limits_.whole_bytes;
+}
+
 bool LineCap::all_kept() const {
   if (limits_.most_bytes > 0 && seen_ >= limits_.most_bytes) return true;
-  return limits_.lines > 0 && lines_ >= limits_.lines && seen_ >= limits_.whole_bytes;
+  // The last line's CR may be the first half of a CR LF, which is one line end.
+  return at_last_line_end() && !after_cr_;
 }
 
 bool LineCap::feed(std::string_view piece, std::string& out) {
@@ -31,6 +36,16 @@ bool LineCap::feed(std::string_view piece, std::string& out) {
     return !done_;
   }
   while (!piece.empty() && !all_kept()) {
+    if (at_last_line_end()) {
+      // After the last line's CR only its LF is kept, and then nothing.
+      if (piece[0] == '\n') {
+        ++seen_;
+        keep_line_end('\n', out);
+        piece.remove_prefix(1);
+      }
+      after_cr_ = false;
+      continue;
+    }
     if (piece[0] == '\n' || piece[0] == '\r') {
       ++seen_;
       keep_line_end(piece[0], out);
