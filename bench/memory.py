@@ -13,7 +13,8 @@ are read from /proc/PID/smaps_rollup, in KiB:
   Pss      proportional set size: each page divided by the number of processes mapping it,
            so the shared C library counts only in part and a program's share of what it
            shares with everything else stays small; what the copy costs the machine;
-  private  Private_Clean + Private_Dirty: pages no other process maps, freed when it ends.
+  private  Private_Clean + Private_Dirty: pages no other process maps, freed when it ends
+           (the unique set size, Uss);
   added    what a second copy started beside the first costs: its private pages plus its page
            tables (VmPTE), read once both have drawn their first frame.
 
@@ -29,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from peers import Session, editors, find_binary, make_files  # noqa: E402
 
 FIELDS = ("Rss", "Pss", "private", "added")
+HEADINGS = {"private": "private (Uss)", "added": "second copy adds"}
 
 
 def rollup(pid):
@@ -93,13 +95,13 @@ def main():
                 for field, kib in measure(argv, tmp, home, keys).items():
                     figures[label][field].append(kib)
     print(f"{'KiB, lowest-highest of ' + str(runs) + ' runs':32}" +
-          "".join(f"{f:>16}" for f in FIELDS))
+          "".join(f"{HEADINGS.get(f, f):>18}" for f in FIELDS))
     for label, _, _ in programs:
         cells = []
         for field in FIELDS:
             low, high = min(figures[label][field]), max(figures[label][field])
             cells.append(f"{low:,}" if low == high else f"{low:,}-{high:,}")
-        print(f"{label:32}" + "".join(f"{c:>16}" for c in cells))
+        print(f"{label:32}" + "".join(f"{c:>18}" for c in cells))
     if absent:
         print("not installed: " + ", ".join(absent))
 

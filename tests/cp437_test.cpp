@@ -40,10 +40,12 @@ TEST(Cp437, OnlyTheTableMapsBack) {
   // Control characters are no glyphs of the table: bytes 1 to 31 and 127 are the PC symbols.
   for (char32_t c = 0; c < 0x20; ++c) EXPECT_FALSE(cp437_byte(c)) << unsigned(c);
   EXPECT_FALSE(cp437_byte(0x7F));
-  // Over the basic plane, where all of its glyphs lie, exactly the 255 of the table have a byte.
+  // Over every code point, and values past them, exactly the 255 of the table have a byte.
   int mapped = 0;
-  for (char32_t c = 0; c < 0x10000; ++c) mapped += cp437_byte(c).has_value();
+  for (char32_t c = 0; c < 0x110000; ++c) mapped += cp437_byte(c).has_value();
   EXPECT_EQ(mapped, 255);
+  for (const char32_t c : {0x110000u, 0x7FFFFFFFu, 0xFFFFFFFFu})
+    EXPECT_FALSE(cp437_byte(c)) << unsigned(c);
   // Typed keys still take the usual look-alikes; files never do.
   EXPECT_EQ(console::unicode_to_cp437(U'β'), 0xE1);
   EXPECT_FALSE(cp437_byte(U'β'));

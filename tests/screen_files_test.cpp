@@ -324,6 +324,16 @@ TEST(Utf8Files, SavedInTheFormatTheyWereLoadedIn) {
   write_file(crlf.file("w.txt"), "│é│\r\n");
   crlf.run("<F2><F3>w.txt<Enter><F2><F2>w.txt<Enter>");
   EXPECT_EQ(file_bytes(crlf.file("w.txt")), "│é│\r\n");
+
+  // A page of 24 lines of 80 characters, each ended by CR LF, comes back in that shape,
+  // trailing blanks and all, also when its glyphs make it longer than the bytes a load keeps
+  // whole.
+  std::string full;
+  for (int row = 0; row < 24; ++row) full += (row % 2 ? "═" : "│") + std::string(79, ' ') + "\r\n";
+  FileSession wide;
+  write_file(wide.file("wide.txt"), full);
+  wide.run("<F2><F3>wide.txt<Enter><F2><F2>wide.txt<Enter>");
+  EXPECT_EQ(file_bytes(wide.file("wide.txt")), full);
 }
 
 TEST(Utf8Files, WithTheUtf8OptionNewFilesAreUtf8WithLf) {

@@ -289,11 +289,14 @@ TEST(Terminal, SignalsFromOutsideEndItWithTheTerminalGivenBack) {
     int sig;
     bool ends_in_order;  // exit status 128 + signal; otherwise killed by the signal itself
   };
+  // SIGRTMIN also carries a crash signal another process sent; sent itself it ends the program
+  // as any other real-time signal does.
   const Case cases[] = {
-      {SIGTERM, true}, {SIGHUP, true},       {SIGINT, true},  {SIGQUIT, true},   {SIGPIPE, true},
-      {SIGUSR1, true}, {SIGUSR2, true},      {SIGALRM, true}, {SIGVTALRM, true}, {SIGPROF, true},
-      {SIGXCPU, true}, {SIGRTMIN + 3, true}, {SIGSEGV, true}, {SIGABRT, true},   {SIGBUS, true},
-      {SIGFPE, true},  {SIGILL, true},       {SIGSYS, true},  {SIGTRAP, true},
+      {SIGTERM, true},  {SIGHUP, true},       {SIGINT, true},  {SIGQUIT, true},   {SIGPIPE, true},
+      {SIGUSR1, true},  {SIGUSR2, true},      {SIGALRM, true}, {SIGVTALRM, true}, {SIGPROF, true},
+      {SIGXCPU, true},  {SIGRTMIN + 3, true}, {SIGSEGV, true}, {SIGABRT, true},   {SIGBUS, true},
+      {SIGFPE, true},   {SIGILL, true},       {SIGSYS, true},  {SIGTRAP, true},   {SIGRTMIN, true},
+      {SIGRTMAX, true}, {SIGIO, true},        {SIGPWR, true},  {SIGSTKFLT, true},
   };
   for (const Case c : cases) {
     test_support::TempDir dir;
@@ -390,7 +393,8 @@ TEST(Terminal, AnEndingSignalSavesThePageAsARescueCopy) {
   }
 }
 
-// True while the process waits in its idle wait: a poll on the terminal and the signal pipe.
+// True while the process waits in its idle wait: a poll on the terminal and the signal
+// descriptor.
 bool in_idle_wait(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
   long number = -1;

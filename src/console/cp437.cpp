@@ -59,6 +59,72 @@ struct GlyphTable {
 
 constexpr GlyphTable kGlyphs{};
 
+// Whether byte b is printable ASCII, the bytes that are their own code points.
+constexpr bool is_ascii_glyph(size_t b) {
+  return b >= 0x20 && b < 0x7F;
+}
+
+constexpr size_t kInverseBlock = 64;
+constexpr char32_t kInverseEnd = 0x2680;  // past U+266B, the last glyph
+constexpr size_t kInverseBlocks = kInverseEnd / kInverseBlock;
+
+// How many rows the table needs: one for each block that holds a glyph, and the empty one.
+constexpr size_t inverse_rows() {
+  std::array<bool, kInverseBlocks> used{};
+  size_t rows = 1;
+  for (size_t b = 1; b < 256; ++b) {
+    if (is_ascii_glyph(b)) continue;
+    const size_t block = kToUnicode[b] / kInverseBlock;
+    if (!used[block]) ++rows;
+    used[block] = true;
+  }
+  return rows;
+}
+
+// The inverse of kToUnicode for the bytes that are not their own code points (1 to 31 and 127
+// to 255), as a lookup in blocks of 64 code points: `row_of` gives each block below kEnd its row
+// of `rows`, row 0 standing for every block without a glyph, and a row gives each code point of
+// its block the byte, or 0 for none (no glyph here is byte 0's: byte 0 shows as U+0020, which is
+// byte 32). The same code point twice would keep the lower byte, as a search from byte 1 would.
+struct InverseTable {
+  static constexpr size_t kBlock = kInverseBlock;
+  static constexpr char32_t kEnd = kInverseEnd;
+  static constexpr size_t kBlocks = kInverseBlocks;
+
+  std::array<uint8_t, kBlocks> row_of{};
+  std::array<std::array<uint8_t, kBlock>, inverse_rows()> rows{};
+
+  constexpr InverseTable() {
+    size_t next_row = 1;
+    for (size_t b = 1; b < 256; ++b) {
+      if (is_ascii_glyph(b)) continue;
+      const char32_t c = kToUnicode[b];
+      uint8_t& row = row_of[c / kBlock];
+      if (row == 0) row = static_cast<uint8_t>(next_row++);
+      uint8_t& byte = rows[row][c % kBlock];
+      if (byte == 0) byte = static_cast<uint8_t>(b);
+    }
+  }
+
+  constexpr uint8_t byte_of(char32_t c) const {
+    return c < kEnd ? rows[row_of[c / kBlock]][c % kBlock] : 0;
+  }
+};
+
+constexpr InverseTable kInverse{};
+
+// The table holds every glyph: each lies below kEnd and past ASCII, where the lookup finds it,
+// and the lookup gives back the byte it came from.
+constexpr bool inverse_is_exact() {
+  for (size_t b = 1; b < 256; ++b) {
+    if (is_ascii_glyph(b)) continue;
+    const char32_t c = kToUnicode[b];
+    if (c < 0x80 || c >= InverseTable::kEnd || kInverse.byte_of(c) != b) return false;
+  }
+  return true;
+}
+static_assert(inverse_is_exact());
+
 }  // namespace
 
 char32_t cp437_to_unicode(uint8_t b) {
@@ -67,10 +133,8 @@ char32_t cp437_to_unicode(uint8_t b) {
 
 std::optional<uint8_t> cp437_byte(char32_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
-  for (size_t i = 1; i < 256; ++i) {
-    if (i >= 0x20 && i < 0x7F) continue;
-    if (kToUnicode[i] == c) return static_cast<uint8_t>(i);
-  }
+  // Below U+0080 only printable ASCII has a byte: the table holds no glyph there.
+  if (const uint8_t byte = kInverse.byte_of(c); byte != 0) return byte;
   return std::nullopt;
 }
 
@@ -104,6 +168,7 @@ std::string cp437_to_utf8(std::string_view bytes) {
 
 std::string utf8_to_cp437(std::string_view s) {
   std::string out;
+  out.reserve(s.size());  // never more bytes than the text has
   while (!s.empty()) {
     const Utf8Char u = decode_utf8(s);
     if (u.kind == Utf8Char::Kind::kIncomplete) break;

@@ -3,9 +3,8 @@
 
 namespace console {
 
-Utf8Char decode_utf8(std::string_view s) {
+Utf8Char decode_utf8_sequence(std::string_view s) {
   const auto lead = static_cast<unsigned char>(s[0]);
-  if (lead < 0x80) return {Utf8Char::Kind::kChar, 1, lead};
   size_t len = 0;
   char32_t c = 0;
   if (lead >= 0xc2 && lead <= 0xdf) {

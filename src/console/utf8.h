@@ -19,10 +19,18 @@ struct Utf8Char {
   char32_t c = 0;
 };
 
+// Decodes a non-empty text's first character that does not start with an ASCII byte.
+Utf8Char decode_utf8_sequence(std::string_view s);
+
 // Decodes the first character of a non-empty text. Strict: overlong forms, surrogates, values
 // past U+10FFFF, stray continuation bytes and leads no character starts with are invalid; a
-// sequence broken off by a byte that is no continuation is invalid up to that byte.
-Utf8Char decode_utf8(std::string_view s);
+// sequence broken off by a byte that is no continuation is invalid up to that byte. An ASCII
+// byte, what most texts are, is decoded here without a call.
+inline Utf8Char decode_utf8(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  if (lead < 0x80) return {Utf8Char::Kind::kChar, 1, lead};
+  return decode_utf8_sequence(s);
+}
 
 // Encodes c into out and returns how many bytes it took (one to four).
 constexpr size_t encode_utf8(char32_t c, char (&out)[4]) {

@@ -58,10 +58,12 @@ size_t sgr_length(std::string_view text) {
 // fault in it.
 std::optional<ImportError> import_line(std::string_view line, int number, SgrState& sgr,
                                        editor::Grid& grid) {
-  int column = 0;  // the page column of the last character placed
+  int column = 0;                       // the page column of the last character placed
+  uint8_t attribute = sgr.attribute();  // worked out again only where a sequence changes it
   while (!line.empty()) {
     if (const size_t length = sgr_length(line)) {
       sgr.apply(line.substr(2, length - 3));
+      attribute = sgr.attribute();
       line.remove_prefix(length);
       continue;
     }
@@ -87,7 +89,7 @@ std::optional<ImportError> import_line(std::string_view line, int number, SgrSta
     }
     const std::optional<uint8_t> byte = is_control(u.c) ? std::nullopt : console::cp437_byte(u.c);
     if (!byte) return ImportError{number, column, no_byte_reason(u.c, bytes)};
-    grid.put(number, column, editor::PageCell{*byte, sgr.attribute()});
+    grid.put(number, column, editor::PageCell{*byte, attribute});
   }
   return std::nullopt;
 }

@@ -17,7 +17,7 @@ struct LineLimits {
 };
 
 // Takes a file's bytes in pieces cut anywhere and keeps what the limits say; the pieces give the
-// same result however they are cut.
+// same result however they are cut. The last line end is kept whole, a CR LF with its LF.
 class LineCap {
  public:
   explicit LineCap(LineLimits limits) : limits_(limits) {}
@@ -27,6 +27,8 @@ class LineCap {
 
  private:
   void keep_line_end(char byte, std::string& out);
+  // The lines are all there and the bytes kept whole too; a CR LF may still lack its LF.
+  bool at_last_line_end() const;
   bool all_kept() const;
 
   LineLimits limits_;

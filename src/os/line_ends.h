@@ -26,8 +26,10 @@ constexpr LineEndAt line_end_at(std::string_view text) {
 // Takes the next line off the front of text and returns it without its line end; the last
 // line may end with the text instead. Nothing is left of an empty text.
 constexpr std::string_view take_line(std::string_view& text) {
-  const size_t end = text.find_first_of("\r\n");
-  if (end == std::string_view::npos) {
+  // A plain look at each byte: find_first_of would search its set of two for every one.
+  size_t end = 0;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  if (end == text.size()) {
     const std::string_view line = text;
     text = {};
     return line;

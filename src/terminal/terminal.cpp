@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "terminal/clipboard_sequence.h"
@@ -227,9 +228,9 @@ void Terminal::write_all(std::string_view bytes) {
 void Terminal::wait_until_writable() {
   // The terminal is not reading what the program sends (its output stopped, or a slow link):
   // an ending signal is acted on meanwhile, so the page is kept however long the terminal
-  // waits. The signal cuts the poll short; the timeout only covers one that came just before.
+  // waits: it is looked for at every timeout of the poll.
   for (;;) {
-    if (const int sig = signals_->ending_signal(); sig != 0) throw TerminalEnded{sig};
+    if (const int sig = signals_->pending_ending_signal(); sig != 0) throw TerminalEnded{sig};
     pollfd out{out_fd_, POLLOUT, 0};
     const int ready = ::poll(&out, 1, kSignalLookMs);
     if (ready > 0 || (ready < 0 && errno != EINTR)) return;
@@ -240,11 +241,15 @@ namespace {
 
 // The terminal for the program's frames as a file description of its own, which can be
 // non-blocking without changing the one the program shares with the shell; -1 when the
-// terminal cannot be opened again (the shared one is used then).
+// terminal cannot be opened again (the shared one is used then). The descriptor's link in /proc
+// opens the device again in one call, where ttyname takes five; without /proc, ttyname.
 int open_frame_output(int tty_fd) {
+  constexpr int kFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  const std::string link = "/proc/self/fd/" + std::to_string(tty_fd);
+  if (const int fd = ::open(link.c_str(), kFlags); fd >= 0) return fd;
   const char* name = ttyname(tty_fd);
   if (name == nullptr) return -1;
-  return ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  return ::open(name, kFlags);
 }
 
 }  // namespace

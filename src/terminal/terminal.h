@@ -22,9 +22,9 @@ struct TerminalEnded {
 
 // Keys from the terminal's input, the display presented on its output. The terminal is read
 // only when poll(2) says there is input, so no read comes back empty: the idle wait presents the
-// display, then blocks in poll on the terminal and the signal pipe, with no timer except the
-// short one that tells a lone Esc from the start of a sequence (caps.escape_timeout), and reads
-// once. While the window is smaller than the display, keys are dropped with the bell.
+// display, then blocks in poll on the terminal and the signal descriptor, with no timer except
+// the short one that tells a lone Esc from the start of a sequence (caps.escape_timeout), and
+// reads once. While the window is smaller than the display, keys are dropped with the bell.
 class Terminal : public console::KeySource {
  public:
   Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& modes,
@@ -47,8 +47,7 @@ class Terminal : public console::KeySource {
   // How long a paste that has begun waits for more of its bytes before it ends with what came
   // (longer when the wait for a key's bytes is longer still).
   static constexpr std::chrono::milliseconds kPasteTimeout{1000};
-  // How often a write the terminal does not take looks for an ending signal that came just
-  // before it began to wait.
+  // How often a write the terminal does not take looks for an ending signal.
   static constexpr int kSignalLookMs = 100;
 
  private:

@@ -1,8 +1,9 @@
-// Signal handlers: a self-pipe and flags for the program's own flow, and the terminal given back
-// on a crash.
+// Signals: blocked and read from a signal descriptor by the program's own flow, and a handler
+// that gives the terminal back on a crash.
 #include "terminal/terminal_signals.h"
 
 #include <fcntl.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,18 +24,19 @@ constexpr auto kJobControl = std::to_array<int>({SIGWINCH, SIGCONT, SIGTSTP});
 constexpr auto kCrashes =
     std::to_array<int>({SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP});
 
-// What the handlers need, filled in before they are installed and left alone while they are.
+// The signal a crash signal from another process is passed on as: it waits in the descriptor
+// with the crash signal as its value, sent by the program itself, which nothing else does.
+int carrier_signal() {
+  return SIGRTMIN;
+}
+
+// What the crash handler needs, filled in before it is installed and left alone while it is.
 // This is the program's only global: a handler gets nothing but the signal number.
 struct HandlerState {
-  int wake_fd = -1;
   int tty_in = -1;
   int tty_out = -1;
-  int first_real_time = 0;
-  int last_real_time = -1;
-  volatile sig_atomic_t terminal_given_back = 0;
+  int carrier = 0;
   volatile sig_atomic_t ending_signal = 0;
-  volatile sig_atomic_t continues = 0;          // SIGCONTs so far
-  volatile sig_atomic_t continues_at_stop = 0;  // their number when the last SIGTSTP came
   void (*crash_rescue)(const void*) = nullptr;  // saves the page on a crash
   const void* crash_rescue_context = nullptr;
   char restore[256] = {};
@@ -44,24 +46,11 @@ struct HandlerState {
 HandlerState handler_state;
 
 bool is_ending(int sig) {
-  if (sig >= handler_state.first_real_time && sig <= handler_state.last_real_time) return true;
+  if (sig >= SIGRTMIN && sig <= SIGRTMAX) return true;
   for (int ending : kEnding) {
     if (sig == ending) return true;
   }
   return false;
-}
-
-void relay(int sig) {
-  if (handler_state.terminal_given_back && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP)) {
-    return;
-  }
-  const int saved_errno = errno;
-  if (sig == SIGCONT) handler_state.continues = handler_state.continues + 1;
-  if (sig == SIGTSTP) handler_state.continues_at_stop = handler_state.continues;
-  if (is_ending(sig) && handler_state.ending_signal == 0) handler_state.ending_signal = sig;
-  const auto byte = static_cast<unsigned char>(sig);
-  [[maybe_unused]] ssize_t n = ::write(handler_state.wake_fd, &byte, 1);
-  errno = saved_errno;
 }
 
 bool is_crash(int sig) {
@@ -78,8 +67,9 @@ void crash(int sig, siginfo_t* info, void*) {
   if (info != nullptr && info->si_code <= 0 && info->si_pid != getpid()) {
     const int saved_errno = errno;
     if (handler_state.ending_signal == 0) handler_state.ending_signal = sig;
-    const auto byte = static_cast<unsigned char>(sig);
-    [[maybe_unused]] ssize_t n = ::write(handler_state.wake_fd, &byte, 1);
+    sigval value{};
+    value.sival_int = sig;
+    sigqueue(getpid(), handler_state.carrier, value);
     errno = saved_errno;
     return;
   }
@@ -106,88 +96,111 @@ void crash(int sig, siginfo_t* info, void*) {
 }  // namespace
 
 TerminalSignals::TerminalSignals(int tty_in, int tty_out, const TtyModes& modes) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  wake_read_ = fds[0];
-  wake_write_ = fds[1];
+  sigemptyset(&relayed_);
+  for (int sig : kJobControl) sigaddset(&relayed_, sig);
+  for (int sig : kEnding) sigaddset(&relayed_, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&relayed_, sig);
+  if (sigprocmask(SIG_BLOCK, &relayed_, &previous_mask_) != 0) return;
+  mask_set_ = true;
+  wake_fd_ = signalfd(-1, &relayed_, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (wake_fd_ < 0) return;
 
-  handler_state.wake_fd = wake_write_;
   handler_state.tty_in = tty_in;
   handler_state.tty_out = tty_out;
-  handler_state.first_real_time = SIGRTMIN;
-  handler_state.last_real_time = SIGRTMAX;
-  handler_state.terminal_given_back = 0;
+  handler_state.carrier = carrier_signal();
   handler_state.ending_signal = 0;
-  handler_state.continues = 0;
-  handler_state.continues_at_stop = 0;
   handler_state.saved = modes.saved();
   const std::string& restore = modes.leave_string();
   handler_state.restore_len = std::min(restore.size(), sizeof handler_state.restore);
   std::memcpy(handler_state.restore, restore.data(), handler_state.restore_len);
 
-  relayed_.assign(kJobControl.begin(), kJobControl.end());
-  relayed_.insert(relayed_.end(), kEnding.begin(), kEnding.end());
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) relayed_.push_back(sig);
-  crashes_.assign(kCrashes.begin(), kCrashes.end());
-  previous_.resize(relayed_.size() + crashes_.size());
-
+  previous_.resize(kCrashes.size());
   struct sigaction sa {};
-  // One relayed signal never interrupts the handler of another: a SIGCONT inside the handler of
-  // a SIGTSTP would be counted before the stop it cancels.
-  sigemptyset(&sa.sa_mask);
-  for (int sig : relayed_) sigaddset(&sa.sa_mask, sig);
-  sa.sa_handler = relay;
-  sa.sa_flags = SA_RESTART;
-  for (size_t i = 0; i < relayed_.size(); ++i) sigaction(relayed_[i], &sa, &previous_[i]);
+  sa.sa_mask = relayed_;
   sa.sa_sigaction = crash;
   sa.sa_flags = SA_SIGINFO | SA_RESTART;
-  for (size_t i = 0; i < crashes_.size(); ++i) {
-    sigaction(crashes_[i], &sa, &previous_[relayed_.size() + i]);
-  }
+  for (size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i], &sa, &previous_[i]);
   ok_ = true;
 }
 
 TerminalSignals::~TerminalSignals() {
   if (ok_) {
-    for (size_t i = 0; i < relayed_.size(); ++i) sigaction(relayed_[i], &previous_[i], nullptr);
-    for (size_t i = 0; i < crashes_.size(); ++i) {
-      sigaction(crashes_[i], &previous_[relayed_.size() + i], nullptr);
-    }
-    handler_state.wake_fd = -1;
+    for (size_t i = 0; i < kCrashes.size(); ++i) sigaction(kCrashes[i], &previous_[i], nullptr);
     handler_state.restore_len = 0;
     handler_state.crash_rescue = nullptr;
     handler_state.crash_rescue_context = nullptr;
+    // What came in and was not taken was noted and is dropped, as it would be with handlers:
+    // unblocked, it would act with its default action now.
+    read_signals(true);
   }
-  if (wake_read_ >= 0) close(wake_read_);
-  if (wake_write_ >= 0) close(wake_write_);
+  if (wake_fd_ >= 0) close(wake_fd_);
+  if (mask_set_) sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
+}
+
+std::vector<int> TerminalSignals::read_signals(bool until_empty) {
+  std::vector<int> sigs;
+  signalfd_siginfo buf[32];
+  for (;;) {
+    const ssize_t n = ::read(wake_fd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    const size_t count = static_cast<size_t>(n) / sizeof buf[0];
+    for (size_t i = 0; i < count; ++i) {
+      int sig = static_cast<int>(buf[i].ssi_signo);
+      if (sig == handler_state.carrier && buf[i].ssi_code == SI_QUEUE &&
+          static_cast<pid_t>(buf[i].ssi_pid) == getpid()) {
+        sig = buf[i].ssi_int;  // a crash signal from another process
+      }
+      if (terminal_given_back_ && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP)) continue;
+      if (is_ending(sig) && handler_state.ending_signal == 0) handler_state.ending_signal = sig;
+      sigs.push_back(sig);
+    }
+    if (!until_empty || count < std::size(buf)) break;
+  }
+  return sigs;
 }
 
 std::vector<int> TerminalSignals::take() {
-  std::vector<int> sigs;
-  unsigned char buf[64];
-  for (;;) {
-    ssize_t n = ::read(wake_read_, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    for (ssize_t i = 0; i < n; ++i) sigs.push_back(buf[i]);
-  }
-  return sigs;
+  // One read: a SIGCONT that comes after a SIGTSTP it takes waits for stop_cancelled to see it.
+  return read_signals(false);
 }
 
 int TerminalSignals::ending_signal() const {
   return handler_state.ending_signal;
 }
 
+int TerminalSignals::pending_ending_signal() {
+  if (handler_state.ending_signal != 0) return handler_state.ending_signal;
+  sigset_t pending;
+  if (sigpending(&pending) != 0) return 0;
+  for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    if (sigismember(&relayed_, sig) == 1 && sigismember(&pending, sig) == 1 && is_ending(sig)) {
+      return sig;
+    }
+  }
+  return 0;
+}
+
 bool TerminalSignals::stop_cancelled() const {
-  return handler_state.continues != handler_state.continues_at_stop;
+  sigset_t pending;
+  return sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1;
 }
 
 void TerminalSignals::set_terminal_given_back(bool given_back) {
-  handler_state.terminal_given_back = given_back ? 1 : 0;
+  if (terminal_given_back_ && !given_back) {
+    // The keys typed while the terminal was given back were the shell's: their signals go.
+    sigset_t typed;
+    sigemptyset(&typed);
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP}) sigaddset(&typed, sig);
+    const timespec now{};
+    while (sigtimedwait(&typed, nullptr, &now) > 0) {
+    }
+  }
+  terminal_given_back_ = given_back;
 }
 
 bool TerminalSignals::ends_program(int sig) {
-  // A crash signal reaches the pipe only when another process sent it.
+  // A crash signal is taken only when another process sent it.
   return is_ending(sig) || is_crash(sig);
 }
 
