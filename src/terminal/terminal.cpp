@@ -41,19 +41,20 @@ Terminal::Terminal(int in_fd, int out_fd, const TerminalCaps& caps, TtyModes& mo
   update_size();
 }
 
-void Terminal::read_input() {
+bool Terminal::read_input() {
   char buf[KeyDecoder::kMaxRead];
   ssize_t n = 0;
   do {
     n = ::read(in_fd_, buf, sizeof buf);
   } while (n < 0 && errno == EINTR);
   if (n < 0 && errno != EAGAIN) hung_up_ = true;
-  if (n <= 0) return;  // more that is waiting is read after the next poll
+  if (n <= 0) return false;  // more that is waiting is read after the next poll
   const size_t before = keys_.size();
   decoder_.feed(std::string_view(buf, static_cast<size_t>(n)), keys_);
   // Only the Esc timer needs the time of the input.
   if (decoder_.has_partial()) last_input_ = std::chrono::steady_clock::now();
   drop_keys_while_too_small(before);
+  return true;
 }
 
 void Terminal::drop_keys_while_too_small(size_t first_new) {
@@ -146,11 +147,11 @@ void Terminal::wait_idle(const console::Display& display) {
       continue;
     }
     if (fds[1].revents & POLLIN) act_on_signals(display);
-    if (fds[0].revents & POLLIN) {
-      read_input();
-    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-      hung_up_ = true;
-    }
+    // A terminal that hung up may report input as well: once its reads give nothing more, the
+    // hang-up is all there is, even when no signal came to say so (the session's leader took
+    // it), so the wait never turns into a loop that reads nothing.
+    const bool got_input = (fds[0].revents & POLLIN) && read_input();
+    if (!got_input && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) hung_up_ = true;
   }
 }
 

@@ -51,7 +51,8 @@ class Terminal : public console::KeySource {
   static constexpr int kSignalLookMs = 100;
 
  private:
-  void read_input();
+  // Reads what the terminal has sent and decodes it; false when the read gave nothing.
+  bool read_input();
   void flush_if_due();
   void drop_keys_while_too_small(size_t first_new);
   void act_on_signals(const console::Display& display);
