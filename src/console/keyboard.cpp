@@ -106,23 +106,20 @@ void Keyboard::clear_pending() {
 std::string Keyboard::pop_key() {
   read_mouse_.reset();  // a report belongs to the read that gave its key, and no later one
   if (queue_.empty()) return {};
-  uint8_t first = queue_.front();
+  const uint8_t first = queue_.front();
   queue_.pop_front();
   if (first != 0) return std::string(1, static_cast<char>(first));
-  std::string text(1, '\0');
-  if (!queue_.empty()) {
-    text += static_cast<char>(queue_.front());
-    queue_.pop_front();
-  }
-  if (text.size() == 2 && static_cast<uint8_t>(text[1]) == kPasteCode && !paste_texts_.empty()) {
+  if (queue_.empty()) return std::string(1, '\0');
+  const uint8_t code = queue_.front();
+  queue_.pop_front();
+  if (code == kMouseCode && !mouse_events_.empty()) {
+    read_mouse_ = mouse_events_.front();
+    mouse_events_.pop_front();
+  } else if (code == kPasteCode && !paste_texts_.empty()) {
     read_paste_ = std::move(paste_texts_.front());
     paste_texts_.pop_front();
   }
-  if (text.size() == 2 && static_cast<uint8_t>(text[1]) == kMouseCode && !mouse_events_.empty()) {
-    read_mouse_ = mouse_events_.front();
-    mouse_events_.pop_front();
-  }
-  return text;
+  return std::string{'\0', static_cast<char>(code)};
 }
 
 std::optional<std::string> Keyboard::take_paste() {

@@ -296,6 +296,12 @@ Result parse_csi(std::string_view s, bool final, uint8_t extra) {
     }
     return skip(4);
   }
+  if (s[2] == '<') {  // an SGR mouse report: a drag sends many, so the usual form goes first
+    std::optional<console::MouseEvent> event;
+    if (const size_t used = read_sgr_report(s, event); used != 0) {
+      return mouse(used, event, extra);
+    }
+  }
   const size_t end = std::min(s.size(), KeyDecoder::kMaxSequence);
   size_t j = 2;
   while (j < end && s[j] >= 0x30 && s[j] <= 0x3f) ++j;

@@ -2,6 +2,7 @@
 #include "terminal/mouse_report.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 
 #include "console/pc_key.h"
@@ -59,6 +60,11 @@ int x10_cell(uint8_t byte) {
 }  // namespace
 
 std::optional<MouseEvent> mouse_event_of(int code, int col, int row, bool released) {
+  if (code == kMotionBit && !released && is_cell(col) && is_cell(row)) {
+    // The left button dragged with no key held: what a drag sends, many times a second.
+    return MouseEvent{MouseAction::kDrag, console::kLeftButton, static_cast<uint16_t>(row),
+                      static_cast<uint16_t>(col), 0};
+  }
   if (code < 0 || (code & kMoreButtonsBit) || !is_cell(col) || !is_cell(row)) return std::nullopt;
   MouseEvent e;
   e.row = static_cast<uint16_t>(row);
@@ -101,6 +107,43 @@ std::optional<MouseEvent> sgr_report(std::string_view params, char final) {
   if (!params.starts_with('<') || (final != 'M' && final != 'm')) return std::nullopt;
   if (!three_numbers(params.substr(1), n)) return std::nullopt;
   return mouse_event_of(n[0], n[1], n[2], final == 'm');
+}
+
+namespace {
+
+// The number of one to six digits at p, and the byte after it: that byte's place, or nullptr
+// when there is no such number or nothing follows it.
+const char* sgr_number(const char* p, const char* end, int& value) {
+  constexpr ptrdiff_t kMaxDigits = 6;
+  const char* const first = p;
+  int v = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    v = v * 10 + static_cast<int>(digit);
+  }
+  if (p == first || p == end || p - first > kMaxDigits) return nullptr;
+  value = v;
+  return p;
+}
+
+}  // namespace
+
+size_t read_sgr_report(std::string_view s, std::optional<MouseEvent>& event) {
+  constexpr size_t kIntroducer = 3;  // ESC [ <
+  if (s.size() <= kIntroducer) return 0;
+  const char* const end = s.data() + s.size();
+  int code = 0;
+  int col = 0;
+  int row = 0;
+  const char* p = sgr_number(s.data() + kIntroducer, end, code);
+  if (p == nullptr || *p != ';') return 0;
+  p = sgr_number(p + 1, end, col);
+  if (p == nullptr || *p != ';') return 0;
+  p = sgr_number(p + 1, end, row);
+  if (p == nullptr || (*p != 'M' && *p != 'm')) return 0;
+  event = mouse_event_of(code, col, row, *p == 'm');
+  return static_cast<size_t>(p + 1 - s.data());
 }
 
 std::optional<MouseEvent> urxvt_report(std::string_view params) {
