@@ -120,9 +120,10 @@ const char* sgr_number(const char* p, const char* end, int& value) {
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) break;
+    if (p - first == kMaxDigits) return nullptr;  // a seventh digit: no cell is that far
     v = v * 10 + static_cast<int>(digit);
   }
-  if (p == first || p == end || p - first > kMaxDigits) return nullptr;
+  if (p == first || p == end) return nullptr;
   value = v;
   return p;
 }
