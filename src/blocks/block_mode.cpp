@@ -2,8 +2,11 @@
 // run through the mode runner inside the Alt+B handler.
 #include "blocks/block_mode.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "blocks/block_cells.h"
@@ -44,23 +47,41 @@ void show_carry_labels(editor::App& app) {
   editor::set_soft_keys(app.console.display(), {{1, "Help"}, {10, "Main"}});
 }
 
+// Bit row - 1 for each page row a carried block at row covers.
+uint32_t carried_rows(const BlockState& block, int row) {
+  const int height = static_cast<int>(block.carried.chars.size());
+  uint32_t rows = 0;
+  for (int r = row; r < row + height && r <= kPageRows; ++r) rows |= 1u << (r - 1);
+  return rows;
+}
+
+constexpr uint32_t kAllPageRows = (1u << kPageRows) - 1;
+
 // The page as the grid holds it with the block over it in reverse video: the selection where
 // it lies, or the block carried at its place, cut at the page edges (a block being moved leaves
-// blanks behind). The cursor stands on the block's corner that moves.
-void show_block(editor::App& app) {
+// blanks behind). The cursor stands on the block's corner that moves. Only the page rows in
+// rows (bit row - 1) are written: the others already show what they would get.
+void show_block_rows(editor::App& app, uint32_t rows) {
   const BlockState& block = app.state.blocks;
   const editor::EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
+  const BlockRect& s = block.selection;
   for (int r = 1; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) {
-      editor::PageCell cell = ed.screen.cell(r, c);
-      if (block.carry == Carry::kMove && block.selection.contains(r, c)) cell = editor::PageCell{};
-      display.direct_write_design(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), r,
-                                  c, cell.attr);
+    if (((rows >> (r - 1)) & 1) == 0) continue;
+    std::span<const uint8_t> pairs = ed.screen.row_pairs(r);
+    std::array<uint8_t, 2 * kPageCols> moved_from;
+    if (block.carry == Carry::kMove && r >= s.top && r <= s.bottom) {
+      std::copy(pairs.begin(), pairs.end(), moved_from.begin());
+      for (int c = s.left; c <= s.right; ++c) {
+        const editor::PageCell blank{};
+        moved_from[static_cast<size_t>(2 * (c - 1))] = blank.ch;
+        moved_from[static_cast<size_t>(2 * (c - 1) + 1)] = blank.attr;
+      }
+      pairs = moved_from;
     }
+    display.direct_write_design_cells(r, 1, pairs);
   }
   if (block.carry == Carry::kNone) {
-    const BlockRect& s = block.selection;
     display.fill_attribute(s.top, s.left, s.bottom, s.right, console::kReverseVideo);
     display.locate(ed.cursor_row, ed.cursor_col, true);
     return;
@@ -69,10 +90,15 @@ void show_block(editor::App& app) {
   for (size_t i = 0; i < block.carried.chars.size(); ++i) {
     const int row = block.carry_row + static_cast<int>(i);
     if (row > kPageRows) break;
+    if (((rows >> (row - 1)) & 1) == 0) continue;
     display.direct_write(std::string_view(block.carried.chars[i]).substr(0, room), row,
                          block.carry_col, console::kReverseVideo);
   }
   display.locate(block.carry_row, block.carry_col, true);
+}
+
+void show_block(editor::App& app) {
+  show_block_rows(app, kAllPageRows);
 }
 
 // The page back as the grid holds it, and the editor's keys once no key waits.
@@ -122,9 +148,11 @@ void put_down(editor::App& app) {
 void carry_by(editor::App& app, int rows, int cols) {
   BlockState& block = app.state.blocks;
   if (!carrying(app)) return;
+  // Only the rows the block leaves and the rows it comes to change.
+  const uint32_t left_rows = carried_rows(block, block.carry_row);
   block.carry_row = static_cast<int16_t>((block.carry_row - 1 + rows + kPageRows) % kPageRows + 1);
   block.carry_col = static_cast<int16_t>((block.carry_col - 1 + cols + kPageCols) % kPageCols + 1);
-  show_block(app);
+  show_block_rows(app, left_rows | carried_rows(block, block.carry_row));
 }
 
 void carry_up(editor::App& app) {

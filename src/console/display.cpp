@@ -22,9 +22,26 @@ const Cell& Display::cell(int row, int col) const {
   return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
 }
 
+template <typename CellOf>
+void Display::store_along(int row, int col, int count, CellOf cell_of) {
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && count >= 0 &&
+                col + count - 1 <= kDisplayCols);
+  Cell* cells = &at(row, col);
+  int first = -1;
+  int last = -1;
+  for (int k = 0; k < count; ++k) {
+    const Cell cell = cell_of(k);
+    if (cells[k] == cell) continue;
+    cells[k] = cell;
+    if (first < 0) first = k;
+    last = k;
+  }
+  if (first >= 0) changes_.touch(row, col + first, col + last);
+}
+
 void Display::fill_rows(int first_row, int last_row, Cell cell) {
   for (int r = first_row; r <= last_row; ++r) {
-    for (int c = 1; c <= kDisplayCols; ++c) store(r, c, cell);
+    store_along(r, 1, kDisplayCols, [cell](int) { return cell; });
   }
 }
 
@@ -122,21 +139,73 @@ void Display::direct_write_design(std::string_view text, int row, int col, uint8
 
 void Display::direct_store(std::string_view text, int row, int col, uint8_t attr, bool design) {
   if (col < 1) return;
+  constexpr int kCells = kDisplayRows * kDisplayCols;
   int index = (row - 1) * kDisplayCols + (col - 1);
-  for (char c : text) {
-    if (index >= 0 && index < kDisplayRows * kDisplayCols) {
-      store(index / kDisplayCols + 1, index % kDisplayCols + 1,
-            Cell{static_cast<uint8_t>(c), attr, design});
-    }
-    ++index;
+  // Cells before the display are dropped, and so is everything past its end.
+  if (index < 0) {
+    if (static_cast<long>(text.size()) <= -static_cast<long>(index)) return;
+    text.remove_prefix(static_cast<size_t>(-index));
+    index = 0;
+  }
+  if (index >= kCells) return;
+  if (static_cast<long>(text.size()) > kCells - index) {
+    text = text.substr(0, static_cast<size_t>(kCells - index));
+  }
+  // A row at a time; the text runs on into the rows below.
+  while (!text.empty()) {
+    const int r = index / kDisplayCols + 1;
+    const int c = index % kDisplayCols + 1;
+    const int run =
+        static_cast<int>(std::min(text.size(), static_cast<size_t>(kDisplayCols - c + 1)));
+    const char* t = text.data();
+    store_along(r, c, run, [t, attr, design](int k) {
+      return Cell{static_cast<uint8_t>(t[k]), attr, design};
+    });
+    text.remove_prefix(static_cast<size_t>(run));
+    index += run;
   }
 }
 
-void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
-  for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
-    for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) {
-      store(r, c, Cell{at(r, c).ch, attr});
+void Display::write_design_cells(int row, int col, std::span<const uint8_t> pairs,
+                                 const Cell* bell_cell) {
+  const int count = static_cast<int>(pairs.size() / 2);
+  if (count == 0) return;
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col + count - 1 <= kDisplayCols);
+  const uint8_t* p = pairs.data();
+  store_along(row, col, count, [this, p, row, col, bell_cell](int k) {
+    const uint8_t ch = p[2 * k];
+    if (ch != 7) return Cell{ch, p[2 * k + 1], true};
+    ring_bell();
+    return bell_cell ? *bell_cell : at(row, col + k);
+  });
+  // Where write_design leaves the cursor after the last cell, located there first.
+  const int last = col + count - 1;
+  cursor_.row = row;
+  cursor_.col = last;
+  wrap_pending_ = false;
+  if (p[2 * (count - 1)] != 7) {
+    if (last == kDisplayCols) {
+      wrap_pending_ = true;
+    } else {
+      cursor_.col = last + 1;
     }
+  }
+}
+
+void Display::direct_write_design_cells(int row, int col, std::span<const uint8_t> pairs) {
+  const int count = static_cast<int>(pairs.size() / 2);
+  if (count == 0) return;
+  const uint8_t* p = pairs.data();
+  store_along(row, col, count, [p](int k) { return Cell{p[2 * k], p[2 * k + 1], true}; });
+}
+
+void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
+  const int first_col = std::max(left, 1);
+  const int count = std::min(right, kDisplayCols) - first_col + 1;
+  if (count <= 0) return;
+  for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
+    const Cell* cells = &at(r, first_col);
+    store_along(r, first_col, count, [cells, attr](int k) { return Cell{cells[k].ch, attr}; });
   }
 }
 

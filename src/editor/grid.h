@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +113,28 @@ class Grid {
               bytes_.begin() + first);
     touch(first);
     touch(last);
+  }
+
+  // Columns 1 to 80 of a page row as character and attribute byte pairs.
+  std::span<const uint8_t> row_pairs(int row) const {
+    return {&bytes_[index(row, 1)], static_cast<size_t>(2 * kPageCols)};
+  }
+  // Columns 1 to 80 of row from written into row to, as cell by cell puts would.
+  void copy_row(int to, int from) {
+    const size_t at = index(to, 1);
+    std::memmove(&bytes_[at], &bytes_[index(from, 1)], 2 * kPageCols);
+    touch(static_cast<int>(at));
+    touch(static_cast<int>(at + 2 * kPageCols - 1));
+  }
+  // Columns 1 to 80 of a page row blank in the default attribute.
+  void blank_row(int row) {
+    const size_t at = index(row, 1);
+    for (size_t i = at; i < at + 2 * kPageCols; i += 2) {
+      bytes_[i] = kBlank;
+      bytes_[i + 1] = kDefaultAttribute;
+    }
+    touch(static_cast<int>(at));
+    touch(static_cast<int>(at + 2 * kPageCols - 1));
   }
 
   // The first and last byte index written since untouch(); last < first when none was. The

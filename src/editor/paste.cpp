@@ -57,12 +57,10 @@ void paste(App& app) {
   const PageCursor from{ed.cursor_row, ed.cursor_col};
   const PageCursor to = place_pasted_text(ed.screen, from, *text, ed.pen);
   console::Display& display = app.console.display();
-  for (int r = from.row; r <= to.row; ++r) {
-    for (int c = from.col; c <= kPageCols; ++c) {
-      display.locate(r, c, false);
-      display.write_design(std::string(1, static_cast<char>(ed.screen.at(r, c))),
-                           ed.screen.attr(r, c));
-    }
+  for (int r = from.row; r <= to.row && from.col <= kPageCols; ++r) {
+    display.locate(r, from.col, false);
+    display.write_design_cells(
+        r, from.col, ed.screen.row_pairs(r).subspan(static_cast<size_t>(2 * (from.col - 1))));
   }
   ed.cursor_row = to.row;
   ed.cursor_col = to.col;
