@@ -3,6 +3,7 @@
 #include "console/display.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 
@@ -26,17 +27,19 @@ template <typename CellOf>
 void Display::store_along(int row, int col, int count, CellOf cell_of) {
   VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && count >= 0 &&
                 col + count - 1 <= kDisplayCols);
+  // The new cells first, then one compare for a row that already holds them.
+  std::array<Cell, kDisplayCols> next;
+  for (int k = 0; k < count; ++k) next[static_cast<size_t>(k)] = cell_of(k);
   Cell* cells = &at(row, col);
-  int first = -1;
-  int last = -1;
-  for (int k = 0; k < count; ++k) {
-    const Cell cell = cell_of(k);
-    if (cells[k] == cell) continue;
-    cells[k] = cell;
-    if (first < 0) first = k;
-    last = k;
-  }
-  if (first >= 0) changes_.touch(row, col + first, col + last);
+  const size_t bytes = sizeof(Cell) * static_cast<size_t>(count);
+  if (std::memcmp(cells, next.data(), bytes) == 0) return;
+  int first = 0;
+  while (cells[first] == next[static_cast<size_t>(first)]) ++first;
+  int last = count - 1;
+  while (cells[last] == next[static_cast<size_t>(last)]) --last;
+  std::memcpy(cells + first, next.data() + first,
+              sizeof(Cell) * static_cast<size_t>(last - first + 1));
+  changes_.touch(row, col + first, col + last);
 }
 
 void Display::fill_rows(int first_row, int last_row, Cell cell) {

@@ -33,6 +33,8 @@ struct Cell {
   bool design = false;
   bool operator==(const Cell&) const = default;
 };
+// Rows of cells are compared byte for byte: a cell has no padding.
+static_assert(sizeof(Cell) == 3);
 
 struct Cursor {
   int row = 1;

@@ -23,6 +23,24 @@ void show(App& app, const UndoHistory::Applied& applied) {
   std::string text;
   for (size_t i = 0; i < cells.size();) {
     const UndoHistory::Cell first = cells[i];
+    // The neighbours in the row go out as one row of cells; a run with a bell character in it
+    // is written as text, whose bell holds the cursor back.
+    size_t end = i + 1;
+    bool bell = ed.screen.at(first.row, first.col) == 7;
+    while (end < cells.size() && cells[end].row == first.row &&
+           cells[end].col == cells[end - 1].col + 1) {
+      bell = bell || ed.screen.at(cells[end].row, cells[end].col) == 7;
+      ++end;
+    }
+    if (!bell) {
+      display.locate(first.row, first.col, false);
+      display.write_design_cells(
+          first.row, first.col,
+          ed.screen.row_pairs(first.row).subspan(static_cast<size_t>(2 * (first.col - 1)),
+                                                 static_cast<size_t>(2 * (end - i))));
+      i = end;
+      continue;
+    }
     const uint8_t attr = ed.screen.attr(first.row, first.col);
     text.clear();
     do {

@@ -268,7 +268,12 @@ UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
   Applied applied;
   CellValues values;
   const CellSpan held_cells = decode(step.runs, values);
+  // The characters come first and the attributes after them, each in page order.
+  std::ptrdiff_t characters = -1;
   for (int index = held_cells.first; index <= held_cells.last; ++index) {
+    if (characters < 0 && index >= Grid::kCells) {
+      characters = static_cast<std::ptrdiff_t>(applied.cells.size());
+    }
     uint16_t& held = values[static_cast<size_t>(index)];
     if (held == kNotHeld) continue;
     const int row = row_of(index);
@@ -280,10 +285,14 @@ UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
       applied.cells.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col)});
     }
   }
-  // A cell whose character and attribute both changed is written once, in page order.
-  std::sort(applied.cells.begin(), applied.cells.end(), [](const Cell& a, const Cell& b) {
-    return a.row != b.row ? a.row < b.row : a.col < b.col;
-  });
+  // A cell whose character and attribute both changed is written once, in page order: the two
+  // runs in page order merged.
+  if (characters > 0 && characters < static_cast<std::ptrdiff_t>(applied.cells.size())) {
+    std::inplace_merge(applied.cells.begin(), applied.cells.begin() + characters,
+                       applied.cells.end(), [](const Cell& a, const Cell& b) {
+                         return a.row != b.row ? a.row < b.row : a.col < b.col;
+                       });
+  }
   applied.cells.erase(
       std::unique(applied.cells.begin(), applied.cells.end(),
                   [](const Cell& a, const Cell& b) { return a.row == b.row && a.col == b.col; }),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace terminal {
@@ -73,6 +74,8 @@ ScreenRenderer::ScreenRenderer(const TerminalCaps& caps, int rows, int cols)
   for (int a = 0; a < 256; ++a) {
     pens_[static_cast<size_t>(a)] = pen_of(static_cast<uint8_t>(a), own_colours);
     pens_[static_cast<size_t>(a) + 256] = pen_of(static_cast<uint8_t>(a), caps_.colours);
+    design_as_own_[static_cast<size_t>(a)] =
+        pens_[static_cast<size_t>(a)] == pens_[static_cast<size_t>(a) + 256];
   }
   out_.reserve(16 * 1024);
 }
@@ -214,7 +217,7 @@ uint32_t ScreenRenderer::move_rows(const console::DisplayChanges& changes) {
 
 console::Cell ScreenRenderer::as_shown(console::Cell c) const {
   if (c.ch == 0) c.ch = 32;
-  if (c.design && pens_[c.attr] == pens_[static_cast<size_t>(c.attr) + 256]) c.design = false;
+  if (c.design && design_as_own_[c.attr]) c.design = false;
   return c;
 }
 
@@ -222,14 +225,36 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
   const console::Cell* want = display.row_cells(row);
   const console::Cell* have = frame_row(row);
   int changed = 0;
+  // The frame holds cells as shown, so a span whose cells are the frame's byte for byte shows
+  // already; passed over with one compare.
+  if (span.first >= 1 && span.last >= span.first &&
+      std::memcmp(want + span.first - 1, have + span.first - 1,
+                  sizeof(console::Cell) * static_cast<size_t>(span.last - span.first + 1)) == 0) {
+    return 0;
+  }
   for (int c = span.first; c <= span.last; ++c) {
     const console::Cell cell = as_shown(want[c - 1]);
     if (cell == have[c - 1]) continue;
     if (cell == kBlank) {
       if (const int erased = erase_rest(want, row, c); erased > 0) return changed + erased;
     }
-    put(row, c, cell);
     ++changed;
+    // The cursor already there, in the rendition and character set the cell needs, before the
+    // last column: the glyph alone, as put would send it.
+    if (at_ == At::kKnown && at_row_ == row && at_col_ == c && c < cols_) {
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      if (glyph.line_set == line_set_ && pen_for(cell) == pen_) {
+        if (glyph.length == 1) {
+          out_ += glyph.bytes[0];
+        } else {
+          out_.append(glyph.bytes.data(), glyph.length);
+        }
+        frame_row(row)[c - 1] = cell;
+        at_col_ = c + 1;
+        continue;
+      }
+    }
+    put(row, c, cell);
   }
   return changed;
 }
@@ -379,6 +404,27 @@ int ScreenRenderer::rewrite_length(int row, int from, int to, const Pen* next, P
 
 void ScreenRenderer::move_to(int row, int col, const Pen* next, bool glyph_next) {
   if (at_ == At::kKnown && at_row_ == row && at_col_ == col) return;
+  // A gap of a cell or two along the row whose glyphs take two bytes at most in the rendition
+  // in use: writing them again is shorter than any move (CUF alone takes three), so it is what
+  // the search below would choose; taken without the search.
+  if (at_ == At::kKnown && at_row_ == row && col > at_col_ && col - at_col_ <= 2) {
+    int length = 0;
+    bool same = true;
+    for (int c = at_col_; c < col && same; ++c) {
+      const console::Cell& cell = shown(row, c);
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      same = pen_for(cell) == pen_ && glyph.line_set == line_set_;
+      length += glyph.length;
+    }
+    if (same && length <= 2) {
+      for (int c = at_col_; c < col; ++c) {
+        const TerminalGlyph& glyph = glyphs_[shown(row, c).ch];
+        out_.append(glyph.bytes.data(), glyph.length);
+      }
+      at_col_ = col;
+      return;
+    }
+  }
   // A glyph written while the cursor waits after the last column starts the next row by
   // itself, where auto margins wrap it; not at the page's bottom margin, where it would scroll.
   if (glyph_next && at_ == At::kWaitingToWrap && caps_.auto_margins && col == 1 &&
