@@ -50,6 +50,57 @@ TEST(UndoHistory, AFullPageStepUndoesAndRedoesEveryCell) {
   EXPECT_FALSE(history.redo(page, {7, 8}));
 }
 
+// Alt+Ins / Alt+Del on the grid: rows row to 24 move down (row 24 dropping off) or up, and the
+// row that comes in is blank.
+void move_rows(Grid& page, int row, bool insert) {
+  if (insert) {
+    for (int r = editor::kPageRows; r > row; --r) page.copy_row(r, r - 1);
+    page.blank_row(row);
+  } else {
+    for (int r = row; r < editor::kPageRows; ++r) page.copy_row(r, r + 1);
+    page.blank_row(editor::kPageRows);
+  }
+}
+
+TEST(UndoHistory, ARowMoveIsKeptAsTheMoveAndTheCellsThatStillDiffer) {
+  struct Case {
+    const char* name;
+    int16_t row;
+    bool insert;
+    bool last_row_blank;  // then an insert drops nothing: the step holds no cell at all
+    int moves_noted;      // more than one: the cells alone are kept, all of them
+  };
+  const Case cases[] = {
+      {"insert at row 3", 3, true, false, 1}, {"delete at row 3", 3, false, false, 1},
+      {"insert at row 1", 1, true, true, 1},  {"delete at row 24", 24, false, false, 1},
+      {"two moves noted", 5, true, false, 2},
+  };
+  for (const Case& c : cases) {
+    UndoHistory history;
+    Grid page = busy_page(4);
+    if (c.last_row_blank) page.blank_row(editor::kPageRows);
+    history.record(page, {1, 1});
+    const Grid before = page;
+    const size_t bytes_before = history.step_bytes();
+    move_rows(page, c.row, c.insert);
+    for (int i = 0; i < c.moves_noted; ++i) history.note_rows_moved(c.row, c.insert);
+    history.record(page, {c.row, 1});
+    const Grid after = page;
+    const size_t step = history.step_bytes() - bytes_before;
+    if (c.moves_noted == 1) {
+      EXPECT_LT(step, 400u) << c.name << ": about a row's cells, not the moved rows'";
+    }
+    auto undone = history.undo(page, {c.row, 1});
+    ASSERT_TRUE(undone) << c.name;
+    EXPECT_EQ(page, before) << c.name;
+    auto redone = history.redo(page, {1, 1});
+    ASSERT_TRUE(redone) << c.name;
+    EXPECT_EQ(page, after) << c.name;
+    ASSERT_TRUE(history.undo(page, {c.row, 1}));
+    EXPECT_EQ(page, before) << c.name << ", undone again";
+  }
+}
+
 TEST(UndoHistory, CellsFarApartAndCloseTogetherComeBackExactly) {
   // Changes with gaps of one, two and three unchanged cells, and across a row's end.
   const int cols[] = {1, 3, 6, 10, 80};

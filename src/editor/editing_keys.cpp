@@ -131,6 +131,7 @@ void insert_line(App& app) {
   EditorState& ed = app.state.editor;
   for (int r = kPageRows; r > ed.cursor_row; --r) ed.screen.copy_row(r, r - 1);
   ed.screen.blank_row(ed.cursor_row);
+  note_rows_moved(app, ed.cursor_row, true);
   // The rows move on the display as a block, so the terminal moves them too instead of
   // getting every row again; the redraw then changes only what the grid has otherwise.
   app.console.display().insert_row(ed.cursor_row);
@@ -142,6 +143,7 @@ void delete_line(App& app) {
   EditorState& ed = app.state.editor;
   for (int r = ed.cursor_row; r < kPageRows; ++r) ed.screen.copy_row(r, r + 1);
   ed.screen.blank_row(kPageRows);
+  note_rows_moved(app, ed.cursor_row, false);
   app.console.display().delete_row(ed.cursor_row);
   redraw(app);
   app.console.display().locate(ed.cursor_row, ed.cursor_col);

@@ -137,6 +137,32 @@ class Grid {
     touch(static_cast<int>(at + 2 * kPageCols - 1));
   }
 
+  // Page rows row to 24 turned one row down (row 24 coming in at row) or up (row coming in at
+  // 24), columns 1 to 80: the rows a page row insert or delete moves, with nothing lost.
+  void rotate_rows(int row, bool down) {
+    std::array<uint8_t, 2 * kPageCols> kept;
+    const int from = down ? kPageRows : row;
+    std::memcpy(kept.data(), &bytes_[index(from, 1)], kept.size());
+    if (down) {
+      for (int r = kPageRows; r > row; --r) copy_row(r, r - 1);
+    } else {
+      for (int r = row; r < kPageRows; ++r) copy_row(r, r + 1);
+    }
+    const size_t at = index(down ? row : kPageRows, 1);
+    std::memcpy(&bytes_[at], kept.data(), kept.size());
+    touch(static_cast<int>(at));
+    touch(static_cast<int>(at + kept.size() - 1));
+  }
+  // Whether turning rows row to 24 would change nothing: they are all the same.
+  bool rows_alike(int row) const {
+    for (int r = row; r < kPageRows; ++r) {
+      if (std::memcmp(&bytes_[index(r, 1)], &bytes_[index(r + 1, 1)], 2 * kPageCols) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   // The first and last byte index written since untouch(); last < first when none was. The
   // undo history looks only there for what a command changed. The mark is bookkeeping for that
   // reader, not part of the grid's contents, so a reader that only reads the grid clears it;

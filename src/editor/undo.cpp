@@ -20,9 +20,20 @@ void show(App& app, const UndoHistory::Applied& applied) {
   EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
   const std::vector<UndoHistory::Cell>& cells = applied.cells;
+  // Rows the page turned move on the display as a block too, so the terminal moves them with
+  // insert or delete line; they are then written whole, which changes only what still differs.
+  const int turned = applied.turned.row;
+  if (turned != 0) {
+    if (applied.turned.down) {
+      display.insert_row(turned);
+    } else {
+      display.delete_row(turned);
+    }
+  }
   std::string text;
   for (size_t i = 0; i < cells.size();) {
     const UndoHistory::Cell first = cells[i];
+    if (turned != 0 && first.row >= turned) break;  // cells in page order: the rest are turned
     // The neighbours in the row go out as one row of cells; a run with a bell character in it
     // is written as text, whose bell holds the cursor back.
     size_t end = i + 1;
@@ -52,6 +63,11 @@ void show(App& app, const UndoHistory::Applied& applied) {
     display.locate(first.row, first.col, false);
     display.write_design(text, attr);
   }
+  if (turned != 0) {
+    display.locate(turned, 1, false);
+    for (int r = turned; r <= kPageRows; ++r)
+      display.write_design_cells(r, 1, ed.screen.row_pairs(r));
+  }
   ed.cursor_row = applied.cursor.row;
   ed.cursor_col = applied.cursor.col;
   display.locate(ed.cursor_row, ed.cursor_col, true);
@@ -73,6 +89,10 @@ void continue_run(App& app, StepRun run) {
 
 void keep_run_open(App& app) {
   app.state.undo.note_keeps_run_open();
+}
+
+void note_rows_moved(App& app, int row, bool down) {
+  app.state.undo.note_rows_moved(row, down);
 }
 
 void record_step(App& app) {

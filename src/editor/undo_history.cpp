@@ -188,11 +188,29 @@ void UndoHistory::take(const Grid& page, CellSpan changed, PageCursor cursor) {
   recorded_untouches_ = page.untouches();
 }
 
+void UndoHistory::note_rows_moved(int row, bool down) {
+  noted_turn_ = RowTurn{static_cast<int8_t>(row), down};
+  ++turns_noted_;
+}
+
 void UndoHistory::record(const Grid& page, PageCursor cursor) {
   const StepRun run = noted_run_;
   const bool keep_open = noted_keep_open_;
+  // One row move is kept as such; after more than one the cells alone say what changed.
+  const RowTurn turn = turns_noted_ == 1 ? noted_turn_ : RowTurn{};
   noted_run_ = StepRun::kNone;
   noted_keep_open_ = false;
+  turns_noted_ = 0;
+  if (turn.row >= 1 && turn.row <= kPageRows && !recorded_.rows_alike(turn.row)) {
+    // The open run is packed against the page it ended on, before that page's rows turn.
+    pack_open_step();
+    open_run_ = StepRun::kNone;
+    recorded_.rotate_rows(turn.row, turn.down);
+    const CellSpan changed = differing(recorded_, page, {0, kCellCount - 1});
+    start_step(page, cursor, changed, turn);
+    take(page, changed, cursor);
+    return;
+  }
   const bool continues = open_run_ != StepRun::kNone && run == open_run_;
   const CellSpan changed = changed_cells(page);
   if (changed.last < changed.first) {
@@ -212,7 +230,7 @@ void UndoHistory::record(const Grid& page, PageCursor cursor) {
   take(page, changed, cursor);
 }
 
-void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan changed) {
+void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan changed, RowTurn turn) {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   CellValues values;
   values.fill(kNotHeld);
@@ -226,7 +244,7 @@ void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan chang
   }
   encode(values, page, held, scratch_, stretch_);
   steps_.push_back(
-      Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), recorded_cursor_, cursor});
+      Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), recorded_cursor_, cursor, turn});
   ++done_;
   if (steps_.size() > kStepLimit) {
     steps_.pop_front();
@@ -311,6 +329,10 @@ std::optional<UndoHistory::Applied> UndoHistory::undo(Grid& page, PageCursor cur
   if (done_ == 0) return std::nullopt;
   Step& step = steps_[--done_];
   Applied applied = swap_cells(page, step);
+  if (step.turn.row != 0) {
+    page.rotate_rows(step.turn.row, !step.turn.down);
+    applied.turned = RowTurn{step.turn.row, !step.turn.down};
+  }
   applied.cursor = step.before;
   take(page, {0, kCellCount - 1}, step.before);
   return applied;
@@ -322,7 +344,9 @@ std::optional<UndoHistory::Applied> UndoHistory::redo(Grid& page, PageCursor cur
   open_run_ = StepRun::kNone;
   if (done_ == steps_.size()) return std::nullopt;
   Step& step = steps_[done_++];
+  if (step.turn.row != 0) page.rotate_rows(step.turn.row, step.turn.down);
   Applied applied = swap_cells(page, step);
+  applied.turned = step.turn;
   applied.cursor = step.after;
   take(page, {0, kCellCount - 1}, step.after);
   return applied;

@@ -24,6 +24,12 @@ struct PageCursor {
 // and a line-draw stroke from pen down to pen up.
 enum class StepRun : uint8_t { kNone, kTyping, kStroke };
 
+// Page rows row to 24 turned one row down or up (Grid::rotate_rows); row 0 for none.
+struct RowTurn {
+  int8_t row = 0;
+  bool down = false;
+};
+
 class UndoHistory {
  public:
   static constexpr size_t kStepLimit = 1000;
@@ -34,6 +40,10 @@ class UndoHistory {
   // It changes no cell and does not end the open run (a graphics key only hands its character
   // to the typing; a line type change within a stroke).
   void note_keeps_run_open() { noted_keep_open_ = true; }
+  // It moved page rows as a block: rows row to 24 one row down (a row opened at row, row 24
+  // dropping off) or up (the row at row closed, a row coming in at 24). The step keeps the move
+  // and only the cells that then differ, rather than every moved row's cells.
+  void note_rows_moved(int row, bool down);
 
   // Ends a command. The cells of page that differ from the page as the last record left it
   // become a new step, with the cursor of that record as the cursor before and cursor as the
@@ -50,6 +60,9 @@ class UndoHistory {
   struct Applied {
     PageCursor cursor;        // where the cursor goes
     std::vector<Cell> cells;  // the cells written into the page
+    // Rows the page turned after the cells were written (undo) or before (redo): the cells
+    // are then where they were written, and rows turned.row to 24 are to be shown again.
+    RowTurn turned;
   };
   // Puts the cells of the last step done back as they were before it, or makes the first step
   // undone again; nothing when there is no such step. Changes to page not yet recorded are
@@ -76,17 +89,20 @@ class UndoHistory {
   // A step's cells as runs of consecutive grid bytes: the first byte's index in two bytes, the
   // count, then one byte per grid byte. Each is the byte's value on the other side of the step:
   // before it while the step is done, after it while it is undone, so undo and redo both swap.
+  // A step with a row turn holds the cells that differ from the page before it with its rows
+  // turned: undo swaps them back and turns the rows back, redo turns and then swaps.
   struct Step {
     std::vector<uint8_t> runs;
     PageCursor before;
     PageCursor after;
+    RowTurn turn;
   };
 
   // The cells in which page differs from the page as the last record left it.
   CellSpan changed_cells(const Grid& page) const;
   // The page as it now stands is recorded: its cells in changed, and the cursor.
   void take(const Grid& page, CellSpan changed, PageCursor cursor);
-  void start_step(const Grid& page, PageCursor cursor, CellSpan changed);
+  void start_step(const Grid& page, PageCursor cursor, CellSpan changed, RowTurn turn = {});
   void extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed);
   // Packs the cells the open step gathered into its runs; nothing when they are packed.
   void pack_open_step();
@@ -103,6 +119,8 @@ class UndoHistory {
   StepRun open_run_ = StepRun::kNone;
   StepRun noted_run_ = StepRun::kNone;
   bool noted_keep_open_ = false;
+  RowTurn noted_turn_;
+  int turns_noted_ = 0;
   // While a run goes on, its step's cells are kept unpacked here, so a typed key adds its cell
   // without packing the whole step again; they are packed when the run ends or the runs are
   // needed.
