@@ -27,19 +27,26 @@ template <typename CellOf>
 void Display::store_along(int row, int col, int count, CellOf cell_of) {
   VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && count >= 0 &&
                 col + count - 1 <= kDisplayCols);
+  if (count == 0) return;
   // The new cells first, then one compare for a row that already holds them.
-  std::array<Cell, kDisplayCols> next;
-  for (int k = 0; k < count; ++k) next[static_cast<size_t>(k)] = cell_of(k);
-  Cell* cells = &at(row, col);
+  // Kept as bytes: an array of cells would set every cell to its defaults first.
+  std::array<uint8_t, sizeof(Cell) * kDisplayCols> next;
+  for (int k = 0; k < count; ++k) {
+    const Cell cell = cell_of(k);
+    std::memcpy(&next[sizeof(Cell) * static_cast<size_t>(k)], &cell, sizeof(Cell));
+  }
+  auto* now = reinterpret_cast<uint8_t*>(&at(row, col));
   const size_t bytes = sizeof(Cell) * static_cast<size_t>(count);
-  if (std::memcmp(cells, next.data(), bytes) == 0) return;
-  int first = 0;
-  while (cells[first] == next[static_cast<size_t>(first)]) ++first;
-  int last = count - 1;
-  while (cells[last] == next[static_cast<size_t>(last)]) --last;
-  std::memcpy(cells + first, next.data() + first,
-              sizeof(Cell) * static_cast<size_t>(last - first + 1));
-  changes_.touch(row, col + first, col + last);
+  if (std::memcmp(now, next.data(), bytes) == 0) return;
+  size_t first = 0;
+  while (now[first] == next[first]) ++first;
+  size_t last = bytes - 1;
+  while (now[last] == next[last]) --last;
+  first -= first % sizeof(Cell);
+  last += sizeof(Cell) - 1 - last % sizeof(Cell);
+  std::memcpy(now + first, next.data() + first, last - first + 1);
+  changes_.touch(row, col + static_cast<int>(first / sizeof(Cell)),
+                 col + static_cast<int>(last / sizeof(Cell)));
 }
 
 void Display::fill_rows(int first_row, int last_row, Cell cell) {

@@ -3,6 +3,7 @@
 #include "terminal/screen_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -232,30 +233,63 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
                   sizeof(console::Cell) * static_cast<size_t>(span.last - span.first + 1)) == 0) {
     return 0;
   }
+  console::Cell* frame = frame_row(row);
+  // Glyphs sent where the cursor already stands gather here and go out together, before
+  // anything else is sent.
+  std::array<char, 3 * console::kDisplayCols + 2> run;
+  size_t run_length = 0;
+  const auto flush = [this, &run, &run_length] {
+    out_.append(run.data(), run_length);
+    run_length = 0;
+  };
+  int same_pen = -1;  // the pen index known to be the terminal's rendition
   for (int c = span.first; c <= span.last; ++c) {
     const console::Cell cell = as_shown(want[c - 1]);
     if (cell == have[c - 1]) continue;
     if (cell == kBlank) {
+      flush();
       if (const int erased = erase_rest(want, row, c); erased > 0) return changed + erased;
     }
     ++changed;
-    // The cursor already there, in the rendition and character set the cell needs, before the
-    // last column: the glyph alone, as put would send it.
-    if (at_ == At::kKnown && at_row_ == row && at_col_ == c && c < cols_) {
+    // The cursor already there, or a gap of a cell or two before it that move_to would write
+    // again, in the rendition and character set the cell needs, before the last column: the
+    // glyph alone (after the gap's), as put would send it.
+    if (at_ == At::kKnown && at_row_ == row && c < cols_ && at_col_ <= c && c - at_col_ <= 2) {
       const TerminalGlyph& glyph = glyphs_[cell.ch];
-      if (glyph.line_set == line_set_ && pen_for(cell) == pen_) {
-        if (glyph.length == 1) {
-          out_ += glyph.bytes[0];
-        } else {
-          out_.append(glyph.bytes.data(), glyph.length);
+      const int pen_index = cell.attr + (cell.design ? 256 : 0);
+      bool here = glyph.line_set == line_set_ &&
+                  (pen_index == same_pen || pens_[static_cast<size_t>(pen_index)] == pen_);
+      if (here && at_col_ < c) {
+        int gap_length = 0;
+        for (int k = at_col_; k < c && here; ++k) {
+          const TerminalGlyph& gap = glyphs_[frame[k - 1].ch];
+          here = pen_for(frame[k - 1]) == pen_ && gap.line_set == line_set_;
+          gap_length += gap.length;
         }
-        frame_row(row)[c - 1] = cell;
+        here = here && gap_length <= 2;
+        for (int k = at_col_; k < c && here; ++k) {
+          const TerminalGlyph& gap = glyphs_[frame[k - 1].ch];
+          run[run_length] = gap.bytes[0];
+          run[run_length + 1] = gap.bytes[1];
+          run_length += gap.length;
+        }
+      }
+      if (here) {
+        same_pen = pen_index;
+        run[run_length] = glyph.bytes[0];
+        run[run_length + 1] = glyph.bytes[1];
+        run[run_length + 2] = glyph.bytes[2];
+        run_length += glyph.length;
+        frame[c - 1] = cell;
         at_col_ = c + 1;
         continue;
       }
     }
+    flush();
     put(row, c, cell);
+    same_pen = -1;
   }
+  flush();
   return changed;
 }
 
@@ -264,8 +298,13 @@ int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
   console::Cell* have = frame_row(row);
   int erased = 0;
   for (int k = col; k <= console::kDisplayCols; ++k) {
-    if (as_shown(want[k - 1]) != kBlank) return 0;
-    if (have[k - 1] != kBlank) ++erased;
+    const console::Cell& w = want[k - 1];
+    // as_shown(w) == kBlank, without building the cell
+    if ((w.ch != 32 && w.ch != 0) || w.attr != kBlank.attr ||
+        (w.design && !design_as_own_[kBlank.attr])) {
+      return 0;
+    }
+    erased += have[k - 1] != kBlank;
   }
   if (erased < kMinErase) return 0;
   move_to(row, col, &kDefaultPen);
