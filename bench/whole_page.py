@@ -78,7 +78,7 @@ class Op:
         self.after, self.minimum, self.note = list(after), minimum, note
 
 
-CARRY_SETUP = [ALT_B] + ["down"] * 11 + ["right"] * 39 + [ALT_B, F2, "right", "left"]
+CARRY_SETUP = [ALT_B] + ["down"] * 11 + ["right"] * 39 + [ALT_B, F2, "right"]
 
 ROWS_OF_TABLE = [
     ("redraw, text page", "text"),
@@ -102,12 +102,13 @@ def vistrel_ops():
         "empty": Op("empty", [F7], [F7], 3, minimum="repaint"),
         "insert": Op("box", [ALT_INS, ALT_DEL], [ALT_INS], minimum="insert"),
         "delete": Op("box", [ALT_INS, ALT_DEL, ALT_INS], [ALT_DEL], minimum="delete"),
-        "clear": Op("box", [F7], [F9], minimum="cells"),
-        "undo": Op("box", [F9], [ALT_Z], minimum="cells"),
-        "redo": Op("box", [F9, ALT_Z], [ALT_Y], minimum="cells"),
+        # F9, its undo and its redo once first, so that only the steady cost is counted.
+        "clear": Op("box", [F9, ALT_Z], [F9], minimum="cells"),
+        "undo": Op("box", [F9, ALT_Z, ALT_Y], [ALT_Z], minimum="cells"),
+        "redo": Op("box", [F9, ALT_Z, ALT_Y, ALT_Z], [ALT_Y], minimum="cells"),
         "paste": Op("empty", [PASTE, F9], [PASTE], minimum="cells"),
         "help": Op("box", [F1, b" ", b" "], [F1], after=[b" ", b" "], minimum="cells"),
-        "carry": Op("box", CARRY_SETUP, ["right", "left"], 2, after=[ESC], minimum="cells"),
+        "carry": Op("box", CARRY_SETUP, ["right"], 2, after=[ESC], minimum="cells"),
     }
 
 
@@ -117,7 +118,7 @@ def peer_ops(name):
         "mg": ([ESC + b"<", b"\x00", ESC + b">"], [b"\x17"]),
         "nano": ([ESC + b"\\", ESC + b"a", ESC + b"/"], [b"\x0b"]),
         "vim": ([b"gg"], [b"dG"]),
-        "dte": ([ESC + b"b", ESC + b"x", b"select\r", ESC + b"e"], [b"\x18"]),
+        "dte": ([ESC + b"b", ESC + b"x", b"select", b"\r", ESC + b"e"], [b"\x18"]),
     }[name]
     redraw = {"mg": [b"\x0c"], "nano": [b"\x0c"], "vim": [b"\x0c"], "dte": [b"\x1b[15~"]}[name]
     insert, delete = {
@@ -132,17 +133,19 @@ def peer_ops(name):
         "vim": (b"u", b"\x12"),
         "dte": (b"\x1a", b"\x19"),
     }[name]
+    mark, cut = top_to_bottom
+    # Once deleted and undone first, as Vistrel's F9 is.
+    warm = mark + cut + [undo]
     ops = {
         "text": Op("text", redraw, redraw, 3),
         "insert": Op("text", insert + delete, insert),
         "delete": Op("text", insert + delete + insert, delete),
-        "clear": Op("text", top_to_bottom[0], top_to_bottom[1],
-                    note="the whole file marked, then deleted"),
-        "undo": Op("text", top_to_bottom[0] + top_to_bottom[1], [undo]),
+        "clear": Op("text", warm + mark, cut),
+        "undo": Op("text", warm + mark + cut, [undo]),
         "paste": Op("empty", [], [PASTE]),
     }
     if redo:
-        ops["redo"] = Op("text", top_to_bottom[0] + top_to_bottom[1] + [undo], [redo])
+        ops["redo"] = Op("text", warm + mark + cut + [undo], [redo])
     help_keys = {
         "mg": ([b"\x08b"], [b"\x18" + b"1"]),  # describe-bindings; one window again
         "nano": ([b"\x07"], [b"\x18"]),
@@ -329,7 +332,9 @@ def main():
           " Backspace at line start, vim O ^C / dd; the whole file marked and deleted (mg C-w,"
           " nano ^K, vim dG, dte ^X) and its undo and redo (mg has no redo); a bracketed paste"
           " into an empty file; help mg C-h b, nano ^G, vim :help (dte's F1 runs man).")
-    print("Figures are per operation (averaged over 3 redraws, 2 carry steps).")
+    print("Figures are per operation (averaged over 3 redraws, 2 carry steps); F9, the whole-file"
+          " delete and their undo and redo come after one delete and undo, so that first-use"
+          " work is not counted.")
     for note in notes:
         print(f"note: {note}")
 

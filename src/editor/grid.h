@@ -115,6 +115,13 @@ class Grid {
     touch(last);
   }
 
+  // The bytes from first on (indexes into bytes()) exchanged with other's.
+  void swap_bytes(int first, std::span<uint8_t> other) {
+    VISTREL_CHECK(first >= 0 && !other.empty() && first + static_cast<int>(other.size()) <= kBytes);
+    std::swap_ranges(other.begin(), other.end(), bytes_.begin() + first);
+    touch(first);
+    touch(first + static_cast<int>(other.size()) - 1);
+  }
   // Columns 1 to 80 of a page row as character and attribute byte pairs.
   std::span<const uint8_t> row_pairs(int row) const {
     return {&bytes_[index(row, 1)], static_cast<size_t>(2 * kPageCols)};

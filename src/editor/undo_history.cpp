@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace editor {
@@ -117,36 +118,33 @@ void put_header(std::vector<uint8_t>& out, int start, int count, bool fill) {
 void encode(const CellValues& values, const Grid& page, CellSpan held, std::vector<uint8_t>& out,
             std::vector<uint8_t>& stretch) {
   out.clear();
+  if (stretch.size() < static_cast<size_t>(kCellCount)) stretch.resize(kCellCount);
+  uint8_t* const st = stretch.data();
+  const uint16_t* const v = values.data();
   int index = held.first;
   while (index <= held.last) {
-    if (values[static_cast<size_t>(index)] == kNotHeld) {
+    if (v[index] == kNotHeld) {
       ++index;
       continue;
     }
     const int start = index;
-    stretch.clear();
+    int length = 0;
     while (index < kCellCount) {
-      const uint16_t held = values[static_cast<size_t>(index)];
-      if (held != kNotHeld) {
-        stretch.push_back(static_cast<uint8_t>(held));
+      const uint16_t held_value = v[index];
+      if (held_value != kNotHeld) {
+        st[length++] = static_cast<uint8_t>(held_value);
         ++index;
         continue;
       }
       int next = index;
-      while (next < kCellCount && next - index <= kLongestGap &&
-             values[static_cast<size_t>(next)] == kNotHeld) {
-        ++next;
-      }
+      while (next < kCellCount && next - index <= kLongestGap && v[next] == kNotHeld) ++next;
       if (next == kCellCount || next - index > kLongestGap) break;
-      for (; index < next; ++index) stretch.push_back(value_at(page, index));
+      for (; index < next; ++index) st[length++] = value_at(page, index);
     }
-    const int length = static_cast<int>(stretch.size());
     // How many equal values follow from i on, up to a run's length.
-    const auto equal_from = [&stretch, length](int i) {
+    const auto equal_from = [st, length](int i) {
       int n = 1;
-      while (i + n < length && n < kLongestRun &&
-             stretch[static_cast<size_t>(i + n)] == stretch[static_cast<size_t>(i)])
-        ++n;
+      while (i + n < length && n < kLongestRun && st[i + n] == st[i]) ++n;
       return n;
     };
     int i = 0;
@@ -154,17 +152,46 @@ void encode(const CellValues& values, const Grid& page, CellSpan held, std::vect
       const int same = equal_from(i);
       if (same >= kShortestFill) {
         put_header(out, start + i, same, true);
-        out.push_back(stretch[static_cast<size_t>(i)]);
+        out.push_back(st[i]);
         i += same;
         continue;
       }
       int end = i + 1;
       while (end < length && end - i < kLongestRun && equal_from(end) < kShortestFill) ++end;
       put_header(out, start + i, end - i, false);
-      out.insert(out.end(), stretch.begin() + i, stretch.begin() + end);
+      out.insert(out.end(), st + i, st + end);
       i = end;
     }
   }
+}
+
+// A stretch of at least kDenseShortest bytes of which at least one in kDenseShare differs is
+// kept whole: its bytes as they are take at most that many times what the runs would, and
+// keeping and swapping them is a copy rather than a look at every cell.
+constexpr int kDenseShortest = 1024;
+constexpr int kDenseShare = 3;
+
+bool dense(const Grid& a, const Grid& b, CellSpan span) {
+  const int length = span.last - span.first + 1;
+  if (length < kDenseShortest) return false;
+  const uint8_t* x = a.bytes().data() + span.first;
+  const uint8_t* y = b.bytes().data() + span.first;
+  int differing = 0;
+  int i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t p = 0;
+    uint64_t q = 0;
+    std::memcpy(&p, x + i, 8);
+    std::memcpy(&q, y + i, 8);
+    uint64_t d = p ^ q;
+    // One bit per differing byte, then counted.
+    d |= d >> 4;
+    d |= d >> 2;
+    d |= d >> 1;
+    differing += __builtin_popcountll(d & 0x0101010101010101ULL);
+  }
+  for (; i < length; ++i) differing += x[i] != y[i];
+  return differing * kDenseShare >= length;
 }
 
 }  // namespace
@@ -207,7 +234,7 @@ void UndoHistory::record(const Grid& page, PageCursor cursor) {
     open_run_ = StepRun::kNone;
     recorded_.rotate_rows(turn.row, turn.down);
     const CellSpan changed = differing(recorded_, page, {0, kCellCount - 1});
-    start_step(page, cursor, changed, turn);
+    start_step(page, cursor, changed, turn, true);
     take(page, changed, cursor);
     return;
   }
@@ -224,32 +251,54 @@ void UndoHistory::record(const Grid& page, PageCursor cursor) {
     extend_open_step(page, cursor, changed);
   } else {
     pack_open_step();
-    start_step(page, cursor, changed);
+    start_step(page, cursor, changed, {}, run == StepRun::kNone);
     open_run_ = run;
   }
   take(page, changed, cursor);
 }
 
-void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan changed, RowTurn turn) {
+void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan changed, RowTurn turn,
+                             bool whole_span) {
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
-  CellValues values;
-  values.fill(kNotHeld);
-  CellSpan held;
-  for (int byte = changed.first; byte <= changed.last; ++byte) {
-    const uint8_t old_value = byte_at(recorded_, byte);
-    if (byte_at(page, byte) == old_value) continue;
-    const int unit = unit_of(byte);
-    values[static_cast<size_t>(unit)] = old_value;
-    hold(held, unit);
+  if (whole_span && dense(recorded_, page, changed)) {
+    // Most of the stretch changed (a cleared or loaded page): its bytes as they were, whole.
+    const auto begin = recorded_.bytes().begin();
+    steps_.push_back(Step{std::vector<uint8_t>(begin + changed.first, begin + changed.last + 1),
+                          recorded_cursor_, cursor, turn, static_cast<int16_t>(changed.first)});
+  } else {
+    steps_.push_back(Step{encoded_changes(page, changed), recorded_cursor_, cursor, turn, kNoSpan});
   }
-  encode(values, page, held, scratch_, stretch_);
-  steps_.push_back(
-      Step{std::vector<uint8_t>(scratch_.begin(), scratch_.end()), recorded_cursor_, cursor, turn});
   ++done_;
   if (steps_.size() > kStepLimit) {
     steps_.pop_front();
     --done_;
   }
+}
+
+std::vector<uint8_t> UndoHistory::encoded_changes(const Grid& page, CellSpan changed) {
+  CellValues values;
+  values.fill(kNotHeld);
+  // The held units run from the first character that changed (or, with none, the first
+  // attribute) to the last attribute that changed (or, with none, the last character).
+  int first_unit[2] = {kCellCount, kCellCount};
+  int last_unit[2] = {-1, -1};
+  const uint8_t* const was = recorded_.bytes().data();
+  const uint8_t* const now = page.bytes().data();
+  for (int byte = changed.first; byte <= changed.last; ++byte) {
+    const uint8_t old_value = was[byte];
+    if (now[byte] == old_value) continue;
+    const int unit = unit_of(byte);
+    values[static_cast<size_t>(unit)] = old_value;
+    const int plane = byte & 1;
+    first_unit[plane] = std::min(first_unit[plane], unit);
+    last_unit[plane] = std::max(last_unit[plane], unit);
+  }
+  CellSpan held;
+  if (last_unit[0] >= 0 || last_unit[1] >= 0) {
+    held = {std::min(first_unit[0], first_unit[1]), std::max(last_unit[0], last_unit[1])};
+  }
+  encode(values, page, held, scratch_, stretch_);
+  return std::vector<uint8_t>(scratch_.begin(), scratch_.end());
 }
 
 void UndoHistory::extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed) {
@@ -283,6 +332,7 @@ void UndoHistory::pack_open_step() {
 }
 
 UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
+  if (step.span_first != kNoSpan) return swap_span(page, step);
   Applied applied;
   CellValues values;
   const CellSpan held_cells = decode(step.runs, values);
@@ -319,6 +369,28 @@ UndoHistory::Applied UndoHistory::swap_cells(Grid& page, Step& step) {
   encode(values, page, held_cells, scratch_, stretch_);
   step.runs.assign(scratch_.begin(), scratch_.end());
   step.runs.shrink_to_fit();
+  return applied;
+}
+
+UndoHistory::Applied UndoHistory::swap_span(Grid& page, Step& step) {
+  Applied applied;
+  const int first = step.span_first;
+  const int last = first + static_cast<int>(step.runs.size()) - 1;
+  const uint8_t* const now = page.bytes().data();
+  // The cells whose character or attribute differs, in page order, each once.
+  int last_cell = -1;
+  for (int byte = first; byte <= last; ++byte) {
+    if (now[byte] == step.runs[static_cast<size_t>(byte - first)]) continue;
+    const int cell = Grid::cell_of_byte(byte);
+    if (cell == last_cell) continue;
+    last_cell = cell;
+    const int row = cell / kGridCols;
+    const int col = cell % kGridCols;
+    if (on_page(row, col)) {
+      applied.cells.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col)});
+    }
+  }
+  page.swap_bytes(first, step.runs);
   return applied;
 }
 

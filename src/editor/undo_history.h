@@ -91,18 +91,30 @@ class UndoHistory {
   // before it while the step is done, after it while it is undone, so undo and redo both swap.
   // A step with a row turn holds the cells that differ from the page before it with its rows
   // turned: undo swaps them back and turns the rows back, redo turns and then swaps.
+  //
+  // A step that changed most of a long stretch of the grid keeps the stretch's bytes whole
+  // instead, in grid order from span_first: undo and redo swap them with the page's.
+  static constexpr int16_t kNoSpan = -1;
   struct Step {
     std::vector<uint8_t> runs;
     PageCursor before;
     PageCursor after;
     RowTurn turn;
+    int16_t span_first = kNoSpan;
   };
 
   // The cells in which page differs from the page as the last record left it.
   CellSpan changed_cells(const Grid& page) const;
   // The page as it now stands is recorded: its cells in changed, and the cursor.
   void take(const Grid& page, CellSpan changed, PageCursor cursor);
-  void start_step(const Grid& page, PageCursor cursor, CellSpan changed, RowTurn turn = {});
+  // whole_span: the step may keep its stretch whole (it starts no run, whose commands add to
+  // its runs).
+  void start_step(const Grid& page, PageCursor cursor, CellSpan changed, RowTurn turn,
+                  bool whole_span);
+  // The cells in changed in which page differs from the page as the last record left it,
+  // packed in runs.
+  std::vector<uint8_t> encoded_changes(const Grid& page, CellSpan changed);
+  Applied swap_span(Grid& page, Step& step);
   void extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed);
   // Packs the cells the open step gathered into its runs; nothing when they are packed.
   void pack_open_step();
