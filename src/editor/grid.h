@@ -118,7 +118,10 @@ class Grid {
   // The bytes from first on (indexes into bytes()) exchanged with other's.
   void swap_bytes(int first, std::span<uint8_t> other) {
     VISTREL_CHECK(first >= 0 && !other.empty() && first + static_cast<int>(other.size()) <= kBytes);
-    std::swap_ranges(other.begin(), other.end(), bytes_.begin() + first);
+    std::array<uint8_t, kBytes> held;
+    std::memcpy(held.data(), other.data(), other.size());
+    std::memcpy(other.data(), &bytes_[static_cast<size_t>(first)], other.size());
+    std::memcpy(&bytes_[static_cast<size_t>(first)], held.data(), other.size());
     touch(first);
     touch(first + static_cast<int>(other.size()) - 1);
   }

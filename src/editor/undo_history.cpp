@@ -188,7 +188,7 @@ bool dense(const Grid& a, const Grid& b, CellSpan span) {
     d |= d >> 4;
     d |= d >> 2;
     d |= d >> 1;
-    differing += __builtin_popcountll(d & 0x0101010101010101ULL);
+    differing += static_cast<int>(((d & 0x0101010101010101ULL) * 0x0101010101010101ULL) >> 56);
   }
   for (; i < length; ++i) differing += x[i] != y[i];
   return differing * kDenseShare >= length;
@@ -377,13 +377,14 @@ UndoHistory::Applied UndoHistory::swap_span(Grid& page, Step& step) {
   const int first = step.span_first;
   const int last = first + static_cast<int>(step.runs.size()) - 1;
   const uint8_t* const now = page.bytes().data();
+  const uint8_t* const kept = step.runs.data() - first;  // indexed as the grid's bytes
   // The cells whose character or attribute differs, in page order, each once.
-  int last_cell = -1;
-  for (int byte = first; byte <= last; ++byte) {
-    if (now[byte] == step.runs[static_cast<size_t>(byte - first)]) continue;
-    const int cell = Grid::cell_of_byte(byte);
-    if (cell == last_cell) continue;
-    last_cell = cell;
+  applied.cells.reserve(static_cast<size_t>(last - first) / 2 + 1);
+  for (int cell = Grid::cell_of_byte(first); cell <= Grid::cell_of_byte(last); ++cell) {
+    const int ch = 2 * cell;
+    const bool differs =
+        (ch >= first && now[ch] != kept[ch]) || (ch + 1 <= last && now[ch + 1] != kept[ch + 1]);
+    if (!differs) continue;
     const int row = cell / kGridCols;
     const int col = cell % kGridCols;
     if (on_page(row, col)) {

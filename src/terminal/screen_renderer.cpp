@@ -15,6 +15,15 @@ constexpr console::Cell kBlank{32, console::kNormalAttribute};
 constexpr Pen kDefaultPen{};
 constexpr int kPageRows = console::kDisplayRows - 1;
 
+constexpr auto row_of(console::Cell cell) {
+  std::array<console::Cell, console::kDisplayCols> row{};
+  row.fill(cell);
+  return row;
+}
+// A row of blanks, and of the page's blanks (design cells in the same colours).
+constexpr auto kBlankRow = row_of(kBlank);
+constexpr auto kDesignBlankRow = row_of(console::Cell{32, console::kNormalAttribute, true});
+
 // Cells written over unchanged ones stand in for a move only over a short stretch.
 constexpr int kMaxRewrite = 8;
 
@@ -296,15 +305,24 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
 int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
   if (!caps_.erase_line) return 0;
   console::Cell* have = frame_row(row);
-  int erased = 0;
-  for (int k = col; k <= console::kDisplayCols; ++k) {
+  const int rest = console::kDisplayCols - col + 1;
+  const size_t rest_bytes = sizeof(console::Cell) * static_cast<size_t>(rest);
+  // The rest of the row blank, as the page's blanks or the program's own are: one compare.
+  const bool blank_rest = std::memcmp(want + col - 1, kBlankRow.data(), rest_bytes) == 0 ||
+                          (design_as_own_[kBlank.attr] &&
+                           std::memcmp(want + col - 1, kDesignBlankRow.data(), rest_bytes) == 0);
+  for (int k = col; !blank_rest && k <= console::kDisplayCols; ++k) {
     const console::Cell& w = want[k - 1];
     // as_shown(w) == kBlank, without building the cell
     if ((w.ch != 32 && w.ch != 0) || w.attr != kBlank.attr ||
         (w.design && !design_as_own_[kBlank.attr])) {
       return 0;
     }
-    erased += have[k - 1] != kBlank;
+  }
+  int erased = 0;
+  for (int k = col; k <= console::kDisplayCols; ++k) {
+    const console::Cell& h = have[k - 1];
+    erased += h.ch != kBlank.ch || h.attr != kBlank.attr || h.design;
   }
   if (erased < kMinErase) return 0;
   move_to(row, col, &kDefaultPen);
