@@ -34,6 +34,16 @@ PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text,
       col = from.col;
       continue;
     }
+    // Printable ASCII is its own code page 437 byte, as the decoding below would find.
+    if (byte >= 0x20 && byte < 0x7F) {
+      ++at;
+      if (byte == '"') continue;
+      if (row <= kPageRows && col <= kPageCols) {
+        page.put(row, col, PageCell{static_cast<uint8_t>(byte), attr});
+      }
+      ++col;
+      continue;
+    }
     const console::Utf8Char u = console::decode_utf8(text.substr(at));
     at += u.length;
     if (u.kind != console::Utf8Char::Kind::kChar) continue;
