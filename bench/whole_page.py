@@ -85,6 +85,8 @@ ROWS_OF_TABLE = [
     ("redraw, box page", "box"),
     ("redraw, empty page", "empty"),
     ("row insert (Alt+Ins)", "insert"),
+    ("  the insert's undo", "insert_undo"),
+    ("  its redo", "insert_redo"),
     ("row delete (Alt+Del)", "delete"),
     ("clear the full page (F9)", "clear"),
     ("  its undo", "undo"),
@@ -102,6 +104,8 @@ def vistrel_ops():
         "empty": Op("empty", [F7], [F7], 3, minimum="repaint"),
         "insert": Op("box", [ALT_INS, ALT_DEL], [ALT_INS], minimum="insert"),
         "delete": Op("box", [ALT_INS, ALT_DEL, ALT_INS], [ALT_DEL], minimum="delete"),
+        "insert_undo": Op("box", [ALT_INS, ALT_Z, ALT_Y], [ALT_Z], minimum="delete"),
+        "insert_redo": Op("box", [ALT_INS, ALT_Z, ALT_Y, ALT_Z], [ALT_Y], minimum="insert"),
         # F9, its undo and its redo once first, so that only the steady cost is counted.
         "clear": Op("box", [F9, ALT_Z], [F9], minimum="cells"),
         "undo": Op("box", [F9, ALT_Z, ALT_Y], [ALT_Z], minimum="cells"),

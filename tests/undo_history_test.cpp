@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using editor::Grid;
@@ -98,6 +100,43 @@ TEST(UndoHistory, ARowMoveIsKeptAsTheMoveAndTheCellsThatStillDiffer) {
     EXPECT_EQ(page, after) << c.name;
     ASSERT_TRUE(history.undo(page, {c.row, 1}));
     EXPECT_EQ(page, before) << c.name << ", undone again";
+  }
+}
+
+TEST(UndoHistory, CharactersAndColoursOfOneStepComeBackTogether) {
+  struct Change {
+    int16_t row, col;
+    bool character, colour;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Change> changes;
+  };
+  const Case cases[] = {
+      {"one cell, both", {{5, 5, true, true}}},
+      {"a colour, then a character three cells on", {{5, 5, false, true}, {5, 8, true, false}}},
+      {"a character, then a colour three cells on", {{5, 5, true, false}, {5, 8, false, true}}},
+      {"rows apart", {{1, 1, false, true}, {2, 3, true, true}, {24, 80, true, false}}},
+      {"a whole row of colours and one character", {{7, 1, true, false}}},
+  };
+  for (const Case& c : cases) {
+    UndoHistory history;
+    Grid page = busy_page(5);
+    history.record(page, {1, 1});
+    const Grid before = page;
+    for (const Change& ch : c.changes) {
+      if (ch.character) page.set(ch.row, ch.col, '#');
+      if (ch.colour) page.set_attr(ch.row, ch.col, 0x1E);
+    }
+    if (c.changes.size() == 1 && !c.changes[0].colour && c.changes[0].row == 7) {
+      for (int col = 1; col <= editor::kPageCols; ++col) page.set_attr(7, col, 0x4F);
+    }
+    history.record(page, {2, 2});
+    const Grid after = page;
+    ASSERT_TRUE(history.undo(page, {2, 2})) << c.name;
+    EXPECT_EQ(page, before) << c.name;
+    ASSERT_TRUE(history.redo(page, {1, 1})) << c.name;
+    EXPECT_EQ(page, after) << c.name;
   }
 }
 

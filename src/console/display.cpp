@@ -182,12 +182,22 @@ void Display::write_design_cells(int row, int col, std::span<const uint8_t> pair
   if (count == 0) return;
   VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col + count - 1 <= kDisplayCols);
   const uint8_t* p = pairs.data();
-  store_along(row, col, count, [this, p, row, col, bell_cell](int k) {
-    const uint8_t ch = p[2 * k];
-    if (ch != 7) return Cell{ch, p[2 * k + 1], true};
-    ring_bell();
-    return bell_cell ? *bell_cell : at(row, col + k);
-  });
+  // Most rows written again already hold these cells: found so along the row, they need no
+  // store (a bell character always takes the long way, since it rings).
+  const Cell* cells = &at(row, col);
+  int same = 0;
+  while (same < count && cells[same].ch == p[2 * same] && cells[same].attr == p[2 * same + 1] &&
+         cells[same].design && p[2 * same] != 7) {
+    ++same;
+  }
+  if (same < count) {
+    store_along(row, col, count, [this, p, row, col, bell_cell](int k) {
+      const uint8_t ch = p[2 * k];
+      if (ch != 7) return Cell{ch, p[2 * k + 1], true};
+      ring_bell();
+      return bell_cell ? *bell_cell : at(row, col + k);
+    });
+  }
   // Where write_design leaves the cursor after the last cell, located there first.
   const int last = col + count - 1;
   cursor_.row = row;

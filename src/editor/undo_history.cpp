@@ -83,8 +83,34 @@ bool on_page(int row, int col) {
 }
 
 // The runs as cell values; returns the stretch they hold.
+// Marks units first to last, and the gap encode looks at past them, as not held.
+void clear_values(CellValues& values, int first, int last) {
+  const int end = std::min(last + kLongestGap + 2, kCellCount);
+  if (first >= end) return;
+  std::fill(values.begin() + first, values.begin() + end, kNotHeld);
+}
+
+// The stretch of units the runs hold.
+CellSpan held_by(const std::vector<uint8_t>& runs) {
+  CellSpan held;
+  size_t at = 0;
+  while (at < runs.size()) {
+    const int first = runs[at] << 8 | runs[at + 1];
+    const int start = first & ~kFillFlag;
+    const int count = runs[at + 2];
+    at += 3 + ((first & kFillFlag) != 0 ? 1 : static_cast<size_t>(count));
+    if (count > 0) {
+      hold(held, start);
+      hold(held, start + count - 1);
+    }
+  }
+  return held;
+}
+
 CellSpan decode(const std::vector<uint8_t>& runs, CellValues& values) {
-  values.fill(kNotHeld);
+  // Only the held stretch is read back, so only it is cleared.
+  const CellSpan span = held_by(runs);
+  clear_values(values, span.first, span.last);
   CellSpan held;
   size_t at = 0;
   while (at < runs.size()) {
@@ -277,7 +303,11 @@ void UndoHistory::start_step(const Grid& page, PageCursor cursor, CellSpan chang
 
 std::vector<uint8_t> UndoHistory::encoded_changes(const Grid& page, CellSpan changed) {
   CellValues values;
-  values.fill(kNotHeld);
+  // The units the changed bytes can be: their characters' stretch and their attributes'.
+  const int first_cell = Grid::cell_of_byte(changed.first);
+  const int last_cell = Grid::cell_of_byte(changed.last);
+  clear_values(values, first_cell, last_cell);
+  clear_values(values, Grid::kCells + first_cell, Grid::kCells + last_cell);
   // The held units run from the first character that changed (or, with none, the first
   // attribute) to the last attribute that changed (or, with none, the last character).
   int first_unit[2] = {kCellCount, kCellCount};
@@ -297,6 +327,10 @@ std::vector<uint8_t> UndoHistory::encoded_changes(const Grid& page, CellSpan cha
   if (last_unit[0] >= 0 || last_unit[1] >= 0) {
     held = {std::min(first_unit[0], first_unit[1]), std::max(last_unit[0], last_unit[1])};
   }
+  // Held units in both planes: encode looks at the units between them too.
+  if (last_unit[0] >= 0 && last_unit[1] >= 0) {
+    std::fill(values.begin() + last_cell + 1, values.begin() + Grid::kCells + first_cell, kNotHeld);
+  }
   encode(values, page, held, scratch_, stretch_);
   return std::vector<uint8_t>(scratch_.begin(), scratch_.end());
 }
@@ -304,6 +338,8 @@ std::vector<uint8_t> UndoHistory::encoded_changes(const Grid& page, CellSpan cha
 void UndoHistory::extend_open_step(const Grid& page, PageCursor cursor, CellSpan changed) {
   Step& step = steps_.back();
   if (!open_unpacked_) {
+    // The run adds cells anywhere, so every unit starts as not held.
+    open_values_.fill(kNotHeld);
     open_held_ = decode(step.runs, open_values_);
     open_unpacked_ = true;
   }
