@@ -184,11 +184,18 @@ void Display::write_design_cells(int row, int col, std::span<const uint8_t> pair
   const uint8_t* p = pairs.data();
   // Most rows written again already hold these cells: found so along the row, they need no
   // store (a bell character always takes the long way, since it rings).
-  const Cell* cells = &at(row, col);
+  const auto* cells = reinterpret_cast<const uint8_t*>(&at(row, col));
   int same = 0;
-  while (same < count && cells[same].ch == p[2 * same] && cells[same].attr == p[2 * same + 1] &&
-         cells[same].design && p[2 * same] != 7) {
-    ++same;
+  for (; same < count; ++same) {
+    // A cell's character and attribute lead it as the pair does.
+    uint16_t shown = 0;
+    uint16_t wanted = 0;
+    std::memcpy(&shown, cells + sizeof(Cell) * static_cast<size_t>(same), 2);
+    std::memcpy(&wanted, p + 2 * same, 2);
+    if (shown != wanted || cells[sizeof(Cell) * static_cast<size_t>(same) + 2] != 1 ||
+        p[2 * same] == 7) {
+      break;
+    }
   }
   if (same < count) {
     store_along(row, col, count, [this, p, row, col, bell_cell](int k) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,7 +35,8 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 // Rows of cells are compared byte for byte: a cell has no padding.
-static_assert(sizeof(Cell) == 3);
+static_assert(sizeof(Cell) == 3 && offsetof(Cell, ch) == 0 && offsetof(Cell, attr) == 1 &&
+              offsetof(Cell, design) == 2);
 
 struct Cursor {
   int row = 1;

@@ -188,7 +188,9 @@ void ScreenRenderer::start_full_repaint() {
     region_ = Region::kWholeScreen;
   }
   out_ += "\x1b[H\x1b[2J";
-  frame_.fill(kBlank);
+  for (int r = 1; r <= console::kDisplayRows; ++r) {
+    std::memcpy(frame_row(r), kBlankRow.data(), sizeof kBlankRow);
+  }
   at_ = At::kKnown;
   at_row_ = 1;
   at_col_ = 1;
