@@ -21,19 +21,21 @@ void show(App& app, const UndoHistory::Applied& applied) {
   console::Display& display = app.console.display();
   const std::vector<UndoHistory::Cell>& cells = applied.cells;
   // Rows the page turned move on the display as a block too, so the terminal moves them with
-  // insert or delete line; they are then written whole, which changes only what still differs.
+  // insert or delete line; the row that comes in is written whole, then the cells that changed.
   const int turned = applied.turned.row;
   if (turned != 0) {
+    const int coming_in = applied.turned.down ? turned : kPageRows;
     if (applied.turned.down) {
       display.insert_row(turned);
     } else {
       display.delete_row(turned);
     }
+    display.locate(coming_in, 1, false);
+    display.write_design_cells(coming_in, 1, ed.screen.row_pairs(coming_in));
   }
   std::string text;
   for (size_t i = 0; i < cells.size();) {
     const UndoHistory::Cell first = cells[i];
-    if (turned != 0 && first.row >= turned) break;  // cells in page order: the rest are turned
     // The neighbours in the row go out as one row of cells; a run with a bell character in it
     // is written as text, whose bell holds the cursor back.
     size_t end = i + 1;
@@ -62,11 +64,6 @@ void show(App& app, const UndoHistory::Applied& applied) {
              ed.screen.attr(cells[i].row, cells[i].col) == attr);
     display.locate(first.row, first.col, false);
     display.write_design(text, attr);
-  }
-  if (turned != 0) {
-    display.locate(turned, 1, false);
-    for (int r = turned; r <= kPageRows; ++r)
-      display.write_design_cells(r, 1, ed.screen.row_pairs(r));
   }
   ed.cursor_row = applied.cursor.row;
   ed.cursor_col = applied.cursor.col;

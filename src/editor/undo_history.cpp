@@ -78,6 +78,27 @@ void hold(CellSpan& span, int index) {
   span.last = std::max(span.last, index);
 }
 
+// The cells, in page order, where they are once rows turn.row to 24 turned, still in page order:
+// the row that goes round moves to the other end of the turned rows.
+void turn_cells(std::vector<UndoHistory::Cell>& cells, RowTurn turn) {
+  const auto at_or_below = [&cells](int row) {
+    return std::find_if(cells.begin(), cells.end(),
+                        [row](const UndoHistory::Cell& c) { return c.row >= row; });
+  };
+  const auto turned = at_or_below(turn.row);
+  if (turn.down) {
+    const auto last_row = at_or_below(kPageRows);
+    for (auto c = turned; c != cells.end(); ++c)
+      c->row = c->row == kPageRows ? turn.row : c->row + 1;
+    std::rotate(turned, last_row, cells.end());
+  } else {
+    const auto next_row = at_or_below(turn.row + 1);
+    for (auto c = turned; c != cells.end(); ++c)
+      c->row = c->row == turn.row ? kPageRows : c->row - 1;
+    std::rotate(turned, next_row, cells.end());
+  }
+}
+
 bool on_page(int row, int col) {
   return row >= 1 && row <= kPageRows && col >= 1 && col <= kPageCols;
 }
@@ -441,6 +462,7 @@ std::optional<UndoHistory::Applied> UndoHistory::undo(Grid& page, PageCursor cur
   if (step.turn.row != 0) {
     page.rotate_rows(step.turn.row, !step.turn.down);
     applied.turned = RowTurn{step.turn.row, !step.turn.down};
+    turn_cells(applied.cells, applied.turned);
   }
   applied.cursor = step.before;
   take(page, {0, kCellCount - 1}, step.before);

@@ -60,8 +60,8 @@ class UndoHistory {
   struct Applied {
     PageCursor cursor;        // where the cursor goes
     std::vector<Cell> cells;  // the cells written into the page
-    // Rows the page turned after the cells were written (undo) or before (redo): the cells
-    // are then where they were written, and rows turned.row to 24 are to be shown again.
+    // Rows the page turned as well (Grid::rotate_rows), to be moved on the display before
+    // the cells, which are given where they are once the rows turned, are written.
     RowTurn turned;
   };
   // Puts the cells of the last step done back as they were before it, or makes the first step
