@@ -50,8 +50,17 @@ void Display::store_along(int row, int col, int count, CellOf cell_of) {
 }
 
 void Display::fill_rows(int first_row, int last_row, Cell cell) {
+  std::array<Cell, kDisplayCols> row;
+  row.fill(cell);
   for (int r = first_row; r <= last_row; ++r) {
-    store_along(r, 1, kDisplayCols, [cell](int) { return cell; });
+    Cell* cells = &at(r, 1);
+    if (std::memcmp(cells, row.data(), sizeof row) == 0) continue;
+    int first = 0;
+    while (cells[first] == cell) ++first;
+    int last = kDisplayCols - 1;
+    while (cells[last] == cell) --last;
+    std::fill(cells + first, cells + last + 1, cell);
+    changes_.touch(r, first + 1, last + 1);
   }
 }
 

@@ -437,15 +437,21 @@ UndoHistory::Applied UndoHistory::swap_span(Grid& page, Step& step) {
   const uint8_t* const kept = step.runs.data() - first;  // indexed as the grid's bytes
   // The cells whose character or attribute differs, in page order, each once.
   applied.cells.reserve(static_cast<size_t>(last - first) / 2 + 1);
-  for (int cell = Grid::cell_of_byte(first); cell <= Grid::cell_of_byte(last); ++cell) {
-    const int ch = 2 * cell;
-    const bool differs =
-        (ch >= first && now[ch] != kept[ch]) || (ch + 1 <= last && now[ch + 1] != kept[ch + 1]);
-    if (!differs) continue;
-    const int row = cell / kGridCols;
-    const int col = cell % kGridCols;
-    if (on_page(row, col)) {
-      applied.cells.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col)});
+  const int first_cell = Grid::cell_of_byte(first);
+  const int last_cell = Grid::cell_of_byte(last);
+  // Row by row over the page's columns; a byte outside the stretch is the same on both sides.
+  for (int row = std::max(first_cell / kGridCols, 1);
+       row <= std::min(last_cell / kGridCols, kPageRows); ++row) {
+    const int from = std::max(row * kGridCols + 1, first_cell);
+    const int to = std::min(row * kGridCols + kPageCols, last_cell);
+    for (int cell = from; cell <= to; ++cell) {
+      const int ch = 2 * cell;
+      const bool differs =
+          (ch >= first && now[ch] != kept[ch]) || (ch + 1 <= last && now[ch + 1] != kept[ch + 1]);
+      if (differs) {
+        applied.cells.push_back(
+            {static_cast<int16_t>(row), static_cast<int16_t>(cell - row * kGridCols)});
+      }
     }
   }
   page.swap_bytes(first, step.runs);
