@@ -331,7 +331,7 @@ def main():
         print(f"skipped {name}: not installed")
     print("\nVistrel on its pages (redraw: F7, text page as the peers' file; rows: Alt+Ins / Alt+Del"
           " on row 1 of the box page; F9 on the box page, Alt+Z, Alt+Y; paste on the empty page;"
-          " F1; a block of 40 x 12 cells carried right and left). The peers on a file of 24 lines"
+          " F1; a block of 40 x 12 cells carried a cell right; Alt+Z / Alt+Y after Alt+Ins on row 1). The peers on a file of 24 lines"
           " of 79 characters: redraw mg/nano/vim ^L, dte F5; rows mg ^O / ^K, nano and dte Enter /"
           " Backspace at line start, vim O ^C / dd; the whole file marked and deleted (mg C-w,"
           " nano ^K, vim dG, dte ^X) and its undo and redo (mg has no redo); a bracketed paste"
