@@ -330,7 +330,7 @@ int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
   move_to(row, col, &kDefaultPen);
   set_pen(Pen{});
   out_ += "\x1b[K";
-  std::fill(have + col - 1, have + console::kDisplayCols, kBlank);
+  std::memcpy(have + col - 1, kBlankRow.data(), rest_bytes);
   return erased;
 }
 
