@@ -165,11 +165,11 @@ def callgrind_control(pid, *args):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def run_op(spec):
+def run_op(job):
     """Run in a child process: one program under callgrind for one operation; prints JSON."""
-    editor = next(e for e in peers.editors(spec["vistrel"]) if e.name == spec["editor"])
-    editor.binary = spec["binary"]
-    op = (vistrel_ops() if editor.vistrel else peer_ops(editor.name))[spec["op"]]
+    editor = next(e for e in peers.editors(job["vistrel"]) if e.name == job["editor"])
+    editor.binary = job["binary"]
+    op = (vistrel_ops() if editor.vistrel else peer_ops(editor.name))[job["op"]]
     tmp = tempfile.mkdtemp(prefix=f"whole-page-{editor.name}-")
     home = make_pages(tmp)
     out = os.path.join(tmp, "callgrind.out")
@@ -218,10 +218,10 @@ def run_op(spec):
                 for line in f:
                     if line.startswith("summary:"):
                         result["ir"] = int(line.split()[1]) / op.times
-            if spec.get("profile"):
-                os.makedirs(spec["profile"], exist_ok=True)
-                shutil.copy(dumps[0], os.path.join(spec["profile"],
-                                                   f"callgrind.{editor.name}.{spec['op']}"))
+            if job.get("profile"):
+                os.makedirs(job["profile"], exist_ok=True)
+                shutil.copy(dumps[0], os.path.join(job["profile"],
+                                                   f"callgrind.{editor.name}.{job['op']}"))
         if not ok:
             result["error"] = "it did not end on its quit keys"
     except Exception as exc:  # reported as a note; the other runs go on
@@ -244,28 +244,28 @@ def price(op, before, after):
 
 
 def run_all(present, vistrel, profile):
-    specs = []
+    jobs = []
     for e in present:
         ops = vistrel_ops() if e.vistrel else peer_ops(e.name)
         for _label, key in ROWS_OF_TABLE:
             if key in ops and (e.vistrel or key not in ("box", "empty", "carry")):
-                specs.append({"editor": e.name, "binary": e.binary, "op": key,
+                jobs.append({"editor": e.name, "binary": e.binary, "op": key,
                               "vistrel": vistrel, "profile": profile})
-    results, running, queue = {}, [], list(specs)
-    width = max(1, min(len(specs), (os.cpu_count() or 2) - 1, 4))
+    results, running, queue = {}, [], list(jobs)
+    width = max(1, min(len(jobs), (os.cpu_count() or 2) - 1, 4))
     while queue or running:
         while queue and len(running) < width:
-            spec = queue.pop(0)
+            job = queue.pop(0)
             proc = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--op",
-                                     json.dumps(spec)], stdout=subprocess.PIPE, text=True)
-            running.append((spec, proc))
-        spec, proc = running[0]
+                                     json.dumps(job)], stdout=subprocess.PIPE, text=True)
+            running.append((job, proc))
+        job, proc = running[0]
         out, _ = proc.communicate()
         running.pop(0)
         try:
-            results[(spec["editor"], spec["op"])] = json.loads(out.strip().splitlines()[-1])
+            results[(job["editor"], job["op"])] = json.loads(out.strip().splitlines()[-1])
         except (IndexError, ValueError):
-            results[(spec["editor"], spec["op"])] = {"error": f"status {proc.returncode}"}
+            results[(job["editor"], job["op"])] = {"error": f"status {proc.returncode}"}
     return results
 
 
