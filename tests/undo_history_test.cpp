@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using editor::Grid;
@@ -48,6 +50,94 @@ TEST(UndoHistory, AFullPageStepUndoesAndRedoesEveryCell) {
   ASSERT_TRUE(history.redo(page, {5, 6}));
   EXPECT_EQ(page, busy_page(1));
   EXPECT_FALSE(history.redo(page, {7, 8}));
+}
+
+// Alt+Ins / Alt+Del on the grid: rows row to 24 move down (row 24 dropping off) or up, and the
+// row that comes in is blank.
+void move_rows(Grid& page, int row, bool insert) {
+  if (insert) {
+    for (int r = editor::kPageRows; r > row; --r) page.copy_row(r, r - 1);
+    page.blank_row(row);
+  } else {
+    for (int r = row; r < editor::kPageRows; ++r) page.copy_row(r, r + 1);
+    page.blank_row(editor::kPageRows);
+  }
+}
+
+TEST(UndoHistory, ARowMoveIsKeptAsTheMoveAndTheCellsThatStillDiffer) {
+  struct Case {
+    const char* name;
+    int16_t row;
+    bool insert;
+    bool last_row_blank;  // then an insert drops nothing: the step holds no cell at all
+    int moves_noted;      // more than one: the cells alone are kept, all of them
+  };
+  const Case cases[] = {
+      {"insert at row 3", 3, true, false, 1}, {"delete at row 3", 3, false, false, 1},
+      {"insert at row 1", 1, true, true, 1},  {"delete at row 24", 24, false, false, 1},
+      {"two moves noted", 5, true, false, 2},
+  };
+  for (const Case& c : cases) {
+    UndoHistory history;
+    Grid page = busy_page(4);
+    if (c.last_row_blank) page.blank_row(editor::kPageRows);
+    history.record(page, {1, 1});
+    const Grid before = page;
+    const size_t bytes_before = history.step_bytes();
+    move_rows(page, c.row, c.insert);
+    for (int i = 0; i < c.moves_noted; ++i) history.note_rows_moved(c.row, c.insert);
+    history.record(page, {c.row, 1});
+    const Grid after = page;
+    const size_t step = history.step_bytes() - bytes_before;
+    if (c.moves_noted == 1) {
+      EXPECT_LT(step, 400u) << c.name << ": about a row's cells, not the moved rows'";
+    }
+    auto undone = history.undo(page, {c.row, 1});
+    ASSERT_TRUE(undone) << c.name;
+    EXPECT_EQ(page, before) << c.name;
+    auto redone = history.redo(page, {1, 1});
+    ASSERT_TRUE(redone) << c.name;
+    EXPECT_EQ(page, after) << c.name;
+    ASSERT_TRUE(history.undo(page, {c.row, 1}));
+    EXPECT_EQ(page, before) << c.name << ", undone again";
+  }
+}
+
+TEST(UndoHistory, CharactersAndColoursOfOneStepComeBackTogether) {
+  struct Change {
+    int16_t row, col;
+    bool character, colour;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Change> changes;
+  };
+  const Case cases[] = {
+      {"one cell, both", {{5, 5, true, true}}},
+      {"a colour, then a character three cells on", {{5, 5, false, true}, {5, 8, true, false}}},
+      {"a character, then a colour three cells on", {{5, 5, true, false}, {5, 8, false, true}}},
+      {"rows apart", {{1, 1, false, true}, {2, 3, true, true}, {24, 80, true, false}}},
+      {"a whole row of colours and one character", {{7, 1, true, false}}},
+  };
+  for (const Case& c : cases) {
+    UndoHistory history;
+    Grid page = busy_page(5);
+    history.record(page, {1, 1});
+    const Grid before = page;
+    for (const Change& ch : c.changes) {
+      if (ch.character) page.set(ch.row, ch.col, '#');
+      if (ch.colour) page.set_attr(ch.row, ch.col, 0x1E);
+    }
+    if (c.changes.size() == 1 && !c.changes[0].colour && c.changes[0].row == 7) {
+      for (int col = 1; col <= editor::kPageCols; ++col) page.set_attr(7, col, 0x4F);
+    }
+    history.record(page, {2, 2});
+    const Grid after = page;
+    ASSERT_TRUE(history.undo(page, {2, 2})) << c.name;
+    EXPECT_EQ(page, before) << c.name;
+    ASSERT_TRUE(history.redo(page, {1, 1})) << c.name;
+    EXPECT_EQ(page, after) << c.name;
+  }
 }
 
 TEST(UndoHistory, CellsFarApartAndCloseTogetherComeBackExactly) {

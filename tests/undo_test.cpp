@@ -92,6 +92,10 @@ TEST(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
       {"Alt+Ins", kText + "<Up>", "<A-Ins>"},
       {"Alt+Del", kText + "<Up><Up>", "<A-Del>"},
       {"Alt+Del in graphics mode", kText + "<F8><Up>", "<A-Del>"},
+      // A typing run still open on row 1, and the last row written, which the move drops.
+      {"Alt+Ins on row 1 after typing", kText + "<Up><Up><Up>x<Left><Down>ab", "<A-Ins>"},
+      {"Alt+Del on row 1 after typing", kText + "<Up><Up><Up>x<Left><Down>ab", "<A-Del>"},
+      {"Alt+Del on the last row", kText + "<Up><Up><Up>x", "<A-Del>"},
       {"Ctrl+C", kText, "<C-c>"},
       {"Alt+C", kText, "<A-c>"},
       {"Alt+V", kText, "<A-v>"},

@@ -3,6 +3,9 @@
 #include "blocks/block_carry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "blocks/block_cells.h"
@@ -35,22 +38,40 @@ void show_carry_labels(editor::App& app) {
   editor::set_soft_keys(app.console.display(), {{1, "Help"}, {10, "Main"}});
 }
 
-}  // namespace
+// Bit row - 1 for each page row a block carried with its top at row covers.
+uint32_t carried_rows(const BlockState& block, int row) {
+  uint32_t rows = 0;
+  for (int r = std::max(row, 1); r < row + carried_height(block) && r <= kPageRows; ++r) {
+    rows |= 1u << (r - 1);
+  }
+  return rows;
+}
 
-void show_block(editor::App& app) {
+constexpr uint32_t kAllPageRows = (1u << kPageRows) - 1;
+
+// show_block for the page rows in rows (bit row - 1) only: the others already show what they
+// would get.
+void show_block_rows(editor::App& app, uint32_t rows) {
   const BlockState& block = app.state.blocks;
   const editor::EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
+  const BlockRect& s = block.selection;
   for (int r = 1; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) {
-      editor::PageCell cell = ed.screen.cell(r, c);
-      if (block.carry == Carry::kMove && block.selection.contains(r, c)) cell = editor::PageCell{};
-      display.direct_write_design(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), r,
-                                  c, cell.attr);
+    if (((rows >> (r - 1)) & 1) == 0) continue;
+    std::span<const uint8_t> pairs = ed.screen.row_pairs(r);
+    std::array<uint8_t, 2 * kPageCols> moved_from;
+    if (block.carry == Carry::kMove && r >= s.top && r <= s.bottom) {
+      std::copy(pairs.begin(), pairs.end(), moved_from.begin());
+      const editor::PageCell blank{};
+      for (int c = s.left; c <= s.right; ++c) {
+        moved_from[static_cast<size_t>(2 * (c - 1))] = blank.ch;
+        moved_from[static_cast<size_t>(2 * (c - 1) + 1)] = blank.attr;
+      }
+      pairs = moved_from;
     }
+    display.direct_write_design_cells(r, 1, pairs);
   }
   if (block.carry == Carry::kNone) {
-    const BlockRect& s = block.selection;
     display.fill_attribute(s.top, s.left, s.bottom, s.right, console::kReverseVideo);
     display.locate(ed.cursor_row, ed.cursor_col, true);
     return;
@@ -63,11 +84,18 @@ void show_block(editor::App& app) {
     const int row = block.carry_row + static_cast<int>(i);
     if (row < 1) continue;
     if (row > kPageRows) break;
+    if (((rows >> (row - 1)) & 1) == 0) continue;
     const std::string_view chars(block.carried.chars[i]);
     if (skip >= chars.size()) continue;
     display.direct_write(chars.substr(skip, room), row, col, console::kReverseVideo);
   }
   display.locate(first_row_on_page(block), col, true);
+}
+
+}  // namespace
+
+void show_block(editor::App& app) {
+  show_block_rows(app, kAllPageRows);
 }
 
 bool carrying(const editor::App& app) {
@@ -89,9 +117,11 @@ void start_carry(editor::App& app, Carry carry) {
 void carry_to(editor::App& app, int row, int col) {
   BlockState& block = app.state.blocks;
   if (!carrying(app)) return;
+  // Only the rows the block leaves and the rows it comes to change.
+  const uint32_t left_rows = carried_rows(block, block.carry_row);
   block.carry_row = static_cast<int16_t>(std::clamp(row, 2 - carried_height(block), kPageRows));
   block.carry_col = static_cast<int16_t>(std::clamp(col, 2 - carried_width(block), kPageCols));
-  show_block(app);
+  show_block_rows(app, left_rows | carried_rows(block, block.carry_row));
 }
 
 void put_down(editor::App& app) {

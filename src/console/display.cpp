@@ -3,6 +3,7 @@
 #include "console/display.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 
@@ -22,9 +23,44 @@ const Cell& Display::cell(int row, int col) const {
   return cells_[static_cast<size_t>((row - 1) * kDisplayCols + col - 1)];
 }
 
+template <typename CellOf>
+void Display::store_along(int row, int col, int count, CellOf cell_of) {
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && count >= 0 &&
+                col + count - 1 <= kDisplayCols);
+  if (count == 0) return;
+  // The new cells first, then one compare for a row that already holds them.
+  // Kept as bytes: an array of cells would set every cell to its defaults first.
+  std::array<uint8_t, sizeof(Cell) * kDisplayCols> next;
+  for (int k = 0; k < count; ++k) {
+    const Cell cell = cell_of(k);
+    std::memcpy(&next[sizeof(Cell) * static_cast<size_t>(k)], &cell, sizeof(Cell));
+  }
+  auto* now = reinterpret_cast<uint8_t*>(&at(row, col));
+  const size_t bytes = sizeof(Cell) * static_cast<size_t>(count);
+  if (std::memcmp(now, next.data(), bytes) == 0) return;
+  size_t first = 0;
+  while (now[first] == next[first]) ++first;
+  size_t last = bytes - 1;
+  while (now[last] == next[last]) --last;
+  first -= first % sizeof(Cell);
+  last += sizeof(Cell) - 1 - last % sizeof(Cell);
+  std::memcpy(now + first, next.data() + first, last - first + 1);
+  changes_.touch(row, col + static_cast<int>(first / sizeof(Cell)),
+                 col + static_cast<int>(last / sizeof(Cell)));
+}
+
 void Display::fill_rows(int first_row, int last_row, Cell cell) {
+  std::array<Cell, kDisplayCols> row;
+  row.fill(cell);
   for (int r = first_row; r <= last_row; ++r) {
-    for (int c = 1; c <= kDisplayCols; ++c) store(r, c, cell);
+    Cell* cells = &at(r, 1);
+    if (std::memcmp(cells, row.data(), sizeof row) == 0) continue;
+    int first = 0;
+    while (cells[first] == cell) ++first;
+    int last = kDisplayCols - 1;
+    while (cells[last] == cell) --last;
+    std::fill(cells + first, cells + last + 1, cell);
+    changes_.touch(r, first + 1, last + 1);
   }
 }
 
@@ -122,21 +158,90 @@ void Display::direct_write_design(std::string_view text, int row, int col, uint8
 
 void Display::direct_store(std::string_view text, int row, int col, uint8_t attr, bool design) {
   if (col < 1) return;
+  constexpr int kCells = kDisplayRows * kDisplayCols;
   int index = (row - 1) * kDisplayCols + (col - 1);
-  for (char c : text) {
-    if (index >= 0 && index < kDisplayRows * kDisplayCols) {
-      store(index / kDisplayCols + 1, index % kDisplayCols + 1,
-            Cell{static_cast<uint8_t>(c), attr, design});
-    }
-    ++index;
+  // Cells before the display are dropped, and so is everything past its end.
+  if (index < 0) {
+    if (static_cast<long>(text.size()) <= -static_cast<long>(index)) return;
+    text.remove_prefix(static_cast<size_t>(-index));
+    index = 0;
+  }
+  if (index >= kCells) return;
+  if (static_cast<long>(text.size()) > kCells - index) {
+    text = text.substr(0, static_cast<size_t>(kCells - index));
+  }
+  // A row at a time; the text runs on into the rows below.
+  while (!text.empty()) {
+    const int r = index / kDisplayCols + 1;
+    const int c = index % kDisplayCols + 1;
+    const int run =
+        static_cast<int>(std::min(text.size(), static_cast<size_t>(kDisplayCols - c + 1)));
+    const char* t = text.data();
+    store_along(r, c, run, [t, attr, design](int k) {
+      return Cell{static_cast<uint8_t>(t[k]), attr, design};
+    });
+    text.remove_prefix(static_cast<size_t>(run));
+    index += run;
   }
 }
 
-void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
-  for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
-    for (int c = std::max(left, 1); c <= std::min(right, kDisplayCols); ++c) {
-      store(r, c, Cell{at(r, c).ch, attr});
+void Display::write_design_cells(int row, int col, std::span<const uint8_t> pairs,
+                                 const Cell* bell_cell) {
+  const int count = static_cast<int>(pairs.size() / 2);
+  if (count == 0) return;
+  VISTREL_CHECK(row >= 1 && row <= kDisplayRows && col >= 1 && col + count - 1 <= kDisplayCols);
+  const uint8_t* p = pairs.data();
+  // Most rows written again already hold these cells: found so along the row, they need no
+  // store (a bell character always takes the long way, since it rings).
+  const auto* cells = reinterpret_cast<const uint8_t*>(&at(row, col));
+  int same = 0;
+  for (; same < count; ++same) {
+    // A cell's character and attribute lead it as the pair does.
+    uint16_t shown = 0;
+    uint16_t wanted = 0;
+    std::memcpy(&shown, cells + sizeof(Cell) * static_cast<size_t>(same), 2);
+    std::memcpy(&wanted, p + 2 * same, 2);
+    if (shown != wanted || cells[sizeof(Cell) * static_cast<size_t>(same) + 2] != 1 ||
+        p[2 * same] == 7) {
+      break;
     }
+  }
+  if (same < count) {
+    store_along(row, col, count, [this, p, row, col, bell_cell](int k) {
+      const uint8_t ch = p[2 * k];
+      if (ch != 7) return Cell{ch, p[2 * k + 1], true};
+      ring_bell();
+      return bell_cell ? *bell_cell : at(row, col + k);
+    });
+  }
+  // Where write_design leaves the cursor after the last cell, located there first.
+  const int last = col + count - 1;
+  cursor_.row = row;
+  cursor_.col = last;
+  wrap_pending_ = false;
+  if (p[2 * (count - 1)] != 7) {
+    if (last == kDisplayCols) {
+      wrap_pending_ = true;
+    } else {
+      cursor_.col = last + 1;
+    }
+  }
+}
+
+void Display::direct_write_design_cells(int row, int col, std::span<const uint8_t> pairs) {
+  const int count = static_cast<int>(pairs.size() / 2);
+  if (count == 0) return;
+  const uint8_t* p = pairs.data();
+  store_along(row, col, count, [p](int k) { return Cell{p[2 * k], p[2 * k + 1], true}; });
+}
+
+void Display::fill_attribute(int top, int left, int bottom, int right, uint8_t attr) {
+  const int first_col = std::max(left, 1);
+  const int count = std::min(right, kDisplayCols) - first_col + 1;
+  if (count <= 0) return;
+  for (int r = std::max(top, 1); r <= std::min(bottom, kDisplayRows); ++r) {
+    const Cell* cells = &at(r, first_col);
+    store_along(r, first_col, count, [cells, attr](int k) { return Cell{cells[k].ch, attr}; });
   }
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,9 @@ struct Cell {
   bool design = false;
   bool operator==(const Cell&) const = default;
 };
+// Rows of cells are compared byte for byte: a cell has no padding.
+static_assert(sizeof(Cell) == 3 && offsetof(Cell, ch) == 0 && offsetof(Cell, attr) == 1 &&
+              offsetof(Cell, design) == 2);
 
 struct Cursor {
   int row = 1;
@@ -85,6 +90,16 @@ class Display {
   void direct_write(std::string_view text, int row, int col, uint8_t attr);
   // The same for cells of the user's design.
   void direct_write_design(std::string_view text, int row, int col, uint8_t attr);
+  // Cells of the user's design given as character and attribute byte pairs (as the editor's
+  // grid keeps them), stored from (row, col) along the row as write_design would store them one
+  // at a time with the cursor located at each: the cursor is left where the last one leaves it,
+  // and a bell character rings the bell and leaves its cell as it was, or as bell_cell where one
+  // is given. One look along the row instead of a call per cell.
+  void write_design_cells(int row, int col, std::span<const uint8_t> pairs,
+                          const Cell* bell_cell = nullptr);
+  // The same as direct_write_design with an attribute per cell: the cursor stays and a bell
+  // character is stored as it is.
+  void direct_write_design_cells(int row, int col, std::span<const uint8_t> pairs);
   // Sets the attribute of every cell of the rectangle; characters stay.
   void fill_attribute(int top, int left, int bottom, int right, uint8_t attr);
   // Page rows (1 to 24) as a block: a blank row in the current colours opens at row and the
@@ -128,6 +143,9 @@ class Display {
     changes_.touch(row, col);
   }
   void fill_rows(int first_row, int last_row, Cell cell);
+  // Stores cells along a row from col, touching the columns that changed once.
+  template <typename CellOf>
+  void store_along(int row, int col, int count, CellOf cell_of);
   void put_char(Cell cell);
   void direct_store(std::string_view text, int row, int col, uint8_t attr, bool design);
   void line_feed();

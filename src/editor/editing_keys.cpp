@@ -39,12 +39,12 @@ void blank_cursor_cell(App& app) {
 }
 
 void write_row_cells(App& app, int row, int from_col) {
+  if (from_col > kPageCols) return;
   console::Display& display = app.console.display();
-  const Grid& grid = app.state.editor.screen;
-  for (int c = from_col; c <= kPageCols; ++c) {
-    display.locate(row, c, false);
-    display.write_design(std::string(1, static_cast<char>(grid.at(row, c))), grid.attr(row, c));
-  }
+  display.locate(row, from_col, false);
+  display.write_design_cells(
+      row, from_col,
+      app.state.editor.screen.row_pairs(row).subspan(static_cast<size_t>(2 * (from_col - 1))));
 }
 
 }  // namespace
@@ -129,10 +129,9 @@ void delete_character(App& app) {
 
 void insert_line(App& app) {
   EditorState& ed = app.state.editor;
-  for (int r = kPageRows; r >= ed.cursor_row; --r) {
-    for (int c = 1; c <= kPageCols; ++c) ed.screen.put(r, c, ed.screen.cell(r - 1, c));
-  }
-  for (int c = 1; c <= kPageCols; ++c) ed.screen.set(ed.cursor_row, c, kBlank);
+  for (int r = kPageRows; r > ed.cursor_row; --r) ed.screen.copy_row(r, r - 1);
+  ed.screen.blank_row(ed.cursor_row);
+  note_rows_moved(app, ed.cursor_row, true);
   // The rows move on the display as a block, so the terminal moves them too instead of
   // getting every row again; the redraw then changes only what the grid has otherwise.
   app.console.display().insert_row(ed.cursor_row);
@@ -142,10 +141,9 @@ void insert_line(App& app) {
 
 void delete_line(App& app) {
   EditorState& ed = app.state.editor;
-  for (int r = ed.cursor_row; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) ed.screen.put(r, c, ed.screen.cell(r + 1, c));
-  }
-  for (int c = 1; c <= kPageCols; ++c) ed.screen.set(kPageRows, c, kBlank);
+  for (int r = ed.cursor_row; r < kPageRows; ++r) ed.screen.copy_row(r, r + 1);
+  ed.screen.blank_row(kPageRows);
+  note_rows_moved(app, ed.cursor_row, false);
   app.console.display().delete_row(ed.cursor_row);
   redraw(app);
   app.console.display().locate(ed.cursor_row, ed.cursor_col);

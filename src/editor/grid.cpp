@@ -24,15 +24,11 @@ void place(App& app, uint8_t attr) {
 void redraw(App& app) {
   EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
-  display.clear();
-  display.locate(1, 1, false);
-  for (int r = 1; r <= kPageRows; ++r) {
-    for (int c = 1; c <= kPageCols; ++c) {
-      const PageCell cell = ed.screen.cell(r, c);
-      display.locate(r, c);
-      display.write_design(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1), cell.attr);
-    }
-  }
+  // Every page cell is written, so the page is as a clear followed by the cells would leave it:
+  // a bell character rings and leaves its cell blank in the current colours.
+  const console::Cell cleared{kBlank, display.current_attribute()};
+  for (int r = 1; r <= kPageRows; ++r)
+    display.write_design_cells(r, 1, ed.screen.row_pairs(r), &cleared);
   display.locate(ed.cursor_row, ed.cursor_col, true, 0, 7);
 }
 

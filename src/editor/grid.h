@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +113,64 @@ class Grid {
               bytes_.begin() + first);
     touch(first);
     touch(last);
+  }
+
+  // The bytes from first on (indexes into bytes()) exchanged with other's.
+  void swap_bytes(int first, std::span<uint8_t> other) {
+    VISTREL_CHECK(first >= 0 && !other.empty() && first + static_cast<int>(other.size()) <= kBytes);
+    std::array<uint8_t, kBytes> held;
+    std::memcpy(held.data(), other.data(), other.size());
+    std::memcpy(other.data(), &bytes_[static_cast<size_t>(first)], other.size());
+    std::memcpy(&bytes_[static_cast<size_t>(first)], held.data(), other.size());
+    touch(first);
+    touch(first + static_cast<int>(other.size()) - 1);
+  }
+  // Columns 1 to 80 of a page row as character and attribute byte pairs.
+  std::span<const uint8_t> row_pairs(int row) const {
+    return {&bytes_[index(row, 1)], static_cast<size_t>(2 * kPageCols)};
+  }
+  // Columns 1 to 80 of row from written into row to, as cell by cell puts would.
+  void copy_row(int to, int from) {
+    const size_t at = index(to, 1);
+    std::memmove(&bytes_[at], &bytes_[index(from, 1)], 2 * kPageCols);
+    touch(static_cast<int>(at));
+    touch(static_cast<int>(at + 2 * kPageCols - 1));
+  }
+  // Columns 1 to 80 of a page row blank in the default attribute.
+  void blank_row(int row) {
+    const size_t at = index(row, 1);
+    for (size_t i = at; i < at + 2 * kPageCols; i += 2) {
+      bytes_[i] = kBlank;
+      bytes_[i + 1] = kDefaultAttribute;
+    }
+    touch(static_cast<int>(at));
+    touch(static_cast<int>(at + 2 * kPageCols - 1));
+  }
+
+  // Page rows row to 24 turned one row down (row 24 coming in at row) or up (row coming in at
+  // 24), columns 1 to 80: the rows a page row insert or delete moves, with nothing lost.
+  void rotate_rows(int row, bool down) {
+    std::array<uint8_t, 2 * kPageCols> kept;
+    const int from = down ? kPageRows : row;
+    std::memcpy(kept.data(), &bytes_[index(from, 1)], kept.size());
+    if (down) {
+      for (int r = kPageRows; r > row; --r) copy_row(r, r - 1);
+    } else {
+      for (int r = row; r < kPageRows; ++r) copy_row(r, r + 1);
+    }
+    const size_t at = index(down ? row : kPageRows, 1);
+    std::memcpy(&bytes_[at], kept.data(), kept.size());
+    touch(static_cast<int>(at));
+    touch(static_cast<int>(at + kept.size() - 1));
+  }
+  // Whether turning rows row to 24 would change nothing: they are all the same.
+  bool rows_alike(int row) const {
+    for (int r = row; r < kPageRows; ++r) {
+      if (std::memcmp(&bytes_[index(r, 1)], &bytes_[index(r + 1, 1)], 2 * kPageCols) != 0) {
+        return false;
+      }
+    }
+    return true;
   }
 
   // The first and last byte index written since untouch(); last < first when none was. The

@@ -34,6 +34,16 @@ PageCursor place_pasted_text(Grid& page, PageCursor from, std::string_view text,
       col = from.col;
       continue;
     }
+    // Printable ASCII is its own code page 437 byte, as the decoding below would find.
+    if (byte >= 0x20 && byte < 0x7F) {
+      ++at;
+      if (byte == '"') continue;
+      if (row <= kPageRows && col <= kPageCols) {
+        page.put(row, col, PageCell{static_cast<uint8_t>(byte), attr});
+      }
+      ++col;
+      continue;
+    }
     const console::Utf8Char u = console::decode_utf8(text.substr(at));
     at += u.length;
     if (u.kind != console::Utf8Char::Kind::kChar) continue;
@@ -57,12 +67,10 @@ void paste(App& app) {
   const PageCursor from{ed.cursor_row, ed.cursor_col};
   const PageCursor to = place_pasted_text(ed.screen, from, *text, ed.pen);
   console::Display& display = app.console.display();
-  for (int r = from.row; r <= to.row; ++r) {
-    for (int c = from.col; c <= kPageCols; ++c) {
-      display.locate(r, c, false);
-      display.write_design(std::string(1, static_cast<char>(ed.screen.at(r, c))),
-                           ed.screen.attr(r, c));
-    }
+  for (int r = from.row; r <= to.row && from.col <= kPageCols; ++r) {
+    display.locate(r, from.col, false);
+    display.write_design_cells(
+        r, from.col, ed.screen.row_pairs(r).subspan(static_cast<size_t>(2 * (from.col - 1))));
   }
   ed.cursor_row = to.row;
   ed.cursor_col = to.col;

@@ -20,9 +20,40 @@ void show(App& app, const UndoHistory::Applied& applied) {
   EditorState& ed = app.state.editor;
   console::Display& display = app.console.display();
   const std::vector<UndoHistory::Cell>& cells = applied.cells;
+  // Rows the page turned move on the display as a block too, so the terminal moves them with
+  // insert or delete line; the row that comes in is written whole, then the cells that changed.
+  const int turned = applied.turned.row;
+  if (turned != 0) {
+    const int coming_in = applied.turned.down ? turned : kPageRows;
+    if (applied.turned.down) {
+      display.insert_row(turned);
+    } else {
+      display.delete_row(turned);
+    }
+    display.locate(coming_in, 1, false);
+    display.write_design_cells(coming_in, 1, ed.screen.row_pairs(coming_in));
+  }
   std::string text;
   for (size_t i = 0; i < cells.size();) {
     const UndoHistory::Cell first = cells[i];
+    // The neighbours in the row go out as one row of cells; a run with a bell character in it
+    // is written as text, whose bell holds the cursor back.
+    size_t end = i + 1;
+    bool bell = ed.screen.at(first.row, first.col) == 7;
+    while (end < cells.size() && cells[end].row == first.row &&
+           cells[end].col == cells[end - 1].col + 1) {
+      bell = bell || ed.screen.at(cells[end].row, cells[end].col) == 7;
+      ++end;
+    }
+    if (!bell) {
+      display.locate(first.row, first.col, false);
+      display.write_design_cells(
+          first.row, first.col,
+          ed.screen.row_pairs(first.row).subspan(static_cast<size_t>(2 * (first.col - 1)),
+                                                 static_cast<size_t>(2 * (end - i))));
+      i = end;
+      continue;
+    }
     const uint8_t attr = ed.screen.attr(first.row, first.col);
     text.clear();
     do {
@@ -55,6 +86,10 @@ void continue_run(App& app, StepRun run) {
 
 void keep_run_open(App& app) {
   app.state.undo.note_keeps_run_open();
+}
+
+void note_rows_moved(App& app, int row, bool down) {
+  app.state.undo.note_rows_moved(row, down);
 }
 
 void record_step(App& app) {

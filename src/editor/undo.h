@@ -18,6 +18,8 @@ inline constexpr uint8_t kRedoCode = console::extended_code('y', console::kAlt);
 void continue_run(App& app, StepRun run);
 // Said by a command that changes no cell and leaves the open run open.
 void keep_run_open(App& app);
+// Said by a command that moved page rows as a block (UndoHistory::note_rows_moved).
+void note_rows_moved(App& app, int row, bool down);
 // Ends the command that ran: what it changed becomes a step of the undo history, or joins the
 // open run. The key tables call it after every command.
 void record_step(App& app);

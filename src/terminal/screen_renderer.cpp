@@ -3,7 +3,9 @@
 #include "terminal/screen_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace terminal {
@@ -12,6 +14,15 @@ namespace {
 constexpr console::Cell kBlank{32, console::kNormalAttribute};
 constexpr Pen kDefaultPen{};
 constexpr int kPageRows = console::kDisplayRows - 1;
+
+constexpr auto row_of(console::Cell cell) {
+  std::array<console::Cell, console::kDisplayCols> row{};
+  row.fill(cell);
+  return row;
+}
+// A row of blanks, and of the page's blanks (design cells in the same colours).
+constexpr auto kBlankRow = row_of(kBlank);
+constexpr auto kDesignBlankRow = row_of(console::Cell{32, console::kNormalAttribute, true});
 
 // Cells written over unchanged ones stand in for a move only over a short stretch.
 constexpr int kMaxRewrite = 8;
@@ -73,6 +84,8 @@ ScreenRenderer::ScreenRenderer(const TerminalCaps& caps, int rows, int cols)
   for (int a = 0; a < 256; ++a) {
     pens_[static_cast<size_t>(a)] = pen_of(static_cast<uint8_t>(a), own_colours);
     pens_[static_cast<size_t>(a) + 256] = pen_of(static_cast<uint8_t>(a), caps_.colours);
+    design_as_own_[static_cast<size_t>(a)] =
+        pens_[static_cast<size_t>(a)] == pens_[static_cast<size_t>(a) + 256];
   }
   out_.reserve(16 * 1024);
 }
@@ -175,7 +188,9 @@ void ScreenRenderer::start_full_repaint() {
     region_ = Region::kWholeScreen;
   }
   out_ += "\x1b[H\x1b[2J";
-  frame_.fill(kBlank);
+  for (int r = 1; r <= console::kDisplayRows; ++r) {
+    std::memcpy(frame_row(r), kBlankRow.data(), sizeof kBlankRow);
+  }
   at_ = At::kKnown;
   at_row_ = 1;
   at_col_ = 1;
@@ -214,7 +229,7 @@ uint32_t ScreenRenderer::move_rows(const console::DisplayChanges& changes) {
 
 console::Cell ScreenRenderer::as_shown(console::Cell c) const {
   if (c.ch == 0) c.ch = 32;
-  if (c.design && pens_[c.attr] == pens_[static_cast<size_t>(c.attr) + 256]) c.design = false;
+  if (c.design && design_as_own_[c.attr]) c.design = false;
   return c;
 }
 
@@ -222,31 +237,100 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
   const console::Cell* want = display.row_cells(row);
   const console::Cell* have = frame_row(row);
   int changed = 0;
+  // The frame holds cells as shown, so a span whose cells are the frame's byte for byte shows
+  // already; passed over with one compare.
+  if (span.first >= 1 && span.last >= span.first &&
+      std::memcmp(want + span.first - 1, have + span.first - 1,
+                  sizeof(console::Cell) * static_cast<size_t>(span.last - span.first + 1)) == 0) {
+    return 0;
+  }
+  console::Cell* frame = frame_row(row);
+  // Glyphs sent where the cursor already stands gather here and go out together, before
+  // anything else is sent.
+  std::array<char, 3 * console::kDisplayCols + 2> run;
+  size_t run_length = 0;
+  const auto flush = [this, &run, &run_length] {
+    out_.append(run.data(), run_length);
+    run_length = 0;
+  };
+  int same_pen = -1;  // the pen index known to be the terminal's rendition
   for (int c = span.first; c <= span.last; ++c) {
     const console::Cell cell = as_shown(want[c - 1]);
     if (cell == have[c - 1]) continue;
     if (cell == kBlank) {
+      flush();
       if (const int erased = erase_rest(want, row, c); erased > 0) return changed + erased;
     }
-    put(row, c, cell);
     ++changed;
+    // The cursor already there, or a gap of a cell or two before it that move_to would write
+    // again, in the rendition and character set the cell needs, before the last column: the
+    // glyph alone (after the gap's), as put would send it.
+    if (at_ == At::kKnown && at_row_ == row && c < cols_ && at_col_ <= c && c - at_col_ <= 2) {
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      const int pen_index = cell.attr + (cell.design ? 256 : 0);
+      bool here = glyph.line_set == line_set_ &&
+                  (pen_index == same_pen || pens_[static_cast<size_t>(pen_index)] == pen_);
+      if (here && at_col_ < c) {
+        int gap_length = 0;
+        for (int k = at_col_; k < c && here; ++k) {
+          const TerminalGlyph& gap = glyphs_[frame[k - 1].ch];
+          here = pen_for(frame[k - 1]) == pen_ && gap.line_set == line_set_;
+          gap_length += gap.length;
+        }
+        here = here && gap_length <= 2;
+        for (int k = at_col_; k < c && here; ++k) {
+          const TerminalGlyph& gap = glyphs_[frame[k - 1].ch];
+          run[run_length] = gap.bytes[0];
+          run[run_length + 1] = gap.bytes[1];
+          run_length += gap.length;
+        }
+      }
+      if (here) {
+        same_pen = pen_index;
+        run[run_length] = glyph.bytes[0];
+        run[run_length + 1] = glyph.bytes[1];
+        run[run_length + 2] = glyph.bytes[2];
+        run_length += glyph.length;
+        frame[c - 1] = cell;
+        at_col_ = c + 1;
+        continue;
+      }
+    }
+    flush();
+    put(row, c, cell);
+    same_pen = -1;
   }
+  flush();
   return changed;
 }
 
 int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
   if (!caps_.erase_line) return 0;
   console::Cell* have = frame_row(row);
+  const int rest = console::kDisplayCols - col + 1;
+  const size_t rest_bytes = sizeof(console::Cell) * static_cast<size_t>(rest);
+  // The rest of the row blank, as the page's blanks or the program's own are: one compare.
+  const bool blank_rest = std::memcmp(want + col - 1, kBlankRow.data(), rest_bytes) == 0 ||
+                          (design_as_own_[kBlank.attr] &&
+                           std::memcmp(want + col - 1, kDesignBlankRow.data(), rest_bytes) == 0);
+  for (int k = col; !blank_rest && k <= console::kDisplayCols; ++k) {
+    const console::Cell& w = want[k - 1];
+    // as_shown(w) == kBlank, without building the cell
+    if ((w.ch != 32 && w.ch != 0) || w.attr != kBlank.attr ||
+        (w.design && !design_as_own_[kBlank.attr])) {
+      return 0;
+    }
+  }
   int erased = 0;
   for (int k = col; k <= console::kDisplayCols; ++k) {
-    if (as_shown(want[k - 1]) != kBlank) return 0;
-    if (have[k - 1] != kBlank) ++erased;
+    const console::Cell& h = have[k - 1];
+    erased += h.ch != kBlank.ch || h.attr != kBlank.attr || h.design;
   }
   if (erased < kMinErase) return 0;
   move_to(row, col, &kDefaultPen);
   set_pen(Pen{});
   out_ += "\x1b[K";
-  std::fill(have + col - 1, have + console::kDisplayCols, kBlank);
+  std::memcpy(have + col - 1, kBlankRow.data(), rest_bytes);
   return erased;
 }
 
@@ -379,6 +463,27 @@ int ScreenRenderer::rewrite_length(int row, int from, int to, const Pen* next, P
 
 void ScreenRenderer::move_to(int row, int col, const Pen* next, bool glyph_next) {
   if (at_ == At::kKnown && at_row_ == row && at_col_ == col) return;
+  // A gap of a cell or two along the row whose glyphs take two bytes at most in the rendition
+  // in use: writing them again is shorter than any move (CUF alone takes three), so it is what
+  // the search below would choose; taken without the search.
+  if (at_ == At::kKnown && at_row_ == row && col > at_col_ && col - at_col_ <= 2) {
+    int length = 0;
+    bool same = true;
+    for (int c = at_col_; c < col && same; ++c) {
+      const console::Cell& cell = shown(row, c);
+      const TerminalGlyph& glyph = glyphs_[cell.ch];
+      same = pen_for(cell) == pen_ && glyph.line_set == line_set_;
+      length += glyph.length;
+    }
+    if (same && length <= 2) {
+      for (int c = at_col_; c < col; ++c) {
+        const TerminalGlyph& glyph = glyphs_[shown(row, c).ch];
+        out_.append(glyph.bytes.data(), glyph.length);
+      }
+      at_col_ = col;
+      return;
+    }
+  }
   // A glyph written while the cursor waits after the last column starts the next row by
   // itself, where auto margins wrap it; not at the page's bottom margin, where it would scroll.
   if (glyph_next && at_ == At::kWaitingToWrap && caps_.auto_margins && col == 1 &&

@@ -109,6 +109,8 @@ class ScreenRenderer {
   GlyphTable glyphs_;
   // The rendition of each attribute: the program's own cells first, then the design's.
   std::array<Pen, 512> pens_{};
+  // For each attribute, whether the design's rendition is the program's own.
+  std::array<bool, 256> design_as_own_{};
   // A cell as the terminal shows it, so that cells that look the same compare equal: byte 0
   // shows as a blank (a blank already on the terminal is not resent), and a design cell
   // whose colours are the same as the program's own is kept as one of those.
