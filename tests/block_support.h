@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "harness.h"
 
@@ -29,6 +31,17 @@ inline void run_on_lettered_page(Session& s, const std::string& script) {
 inline std::string letters_with(int r, int col, const std::string& text) {
   std::string row(80, static_cast<char>('a' + r - 1));
   return row.replace(static_cast<size_t>(col - 1), text.size(), text).substr(0, 80);
+}
+
+// Row r of the lettered page after a case: the case's text where it names the row, else the
+// row's own letters.
+inline std::string expected_lettered_row(int r,
+                                         const std::vector<std::pair<int, std::string>>& rows) {
+  std::string expected(80, static_cast<char>('a' + r - 1));
+  for (const auto& [row, text] : rows) {
+    if (row == r) expected = text;
+  }
+  return expected;
 }
 
 }  // namespace test_support

@@ -116,10 +116,7 @@ TEST(Blocks, EachCommandAtThePageEdgesNeverWritesOutsideThePage) {
     Session s({kLetters});
     run_on_lettered_page(s, c.keys);
     for (int r = 1; r <= 24; ++r) {
-      std::string expected(80, static_cast<char>('a' + r - 1));
-      for (const auto& [row, text] : c.rows) {
-        if (row == r) expected = text;
-      }
+      const std::string expected = test_support::expected_lettered_row(r, c.rows);
       ASSERT_EQ(s.grid_row(r), expected) << c.name << ", row " << r;
       ASSERT_EQ(s.screen_row(r), expected) << c.name << ", row " << r;
       ASSERT_EQ(s.screen_attr(r, 1), console::kNormalAttribute) << c.name;
