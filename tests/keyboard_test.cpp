@@ -238,12 +238,15 @@ TEST(KeyboardQueue, EachMouseKeyKeepsItsOwnReportAndAReadOfAnotherKeyDropsIt) {
   EXPECT_THROW(ScriptKeySource("<Press 3>"), std::invalid_argument);
 }
 
-// A loop that reads no keys drops a mouse key with its report and leaves the keys around it
-// queued in order, the report of a later mouse key with its own key.
-TEST(KeyboardQueue, TakingKeysButTheMouseDropsOnlyTheMouseKeys) {
+// A loop that reads no keys gets a mouse key's report instead of a queued key, and the keys
+// around it stay queued in order, the report of a later mouse key with its own key.
+TEST(KeyboardQueue, TakingKeysButTheMouseGivesTheReportsBackAndQueuesTheRest) {
   ScriptKeySource source("a<Click 3 5>b<Press 7 8>");
   Keyboard kb = editor_keyboard(source);
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(kb.take_one_but_mouse());
+  EXPECT_FALSE(kb.take_one_but_mouse());
+  EXPECT_EQ(kb.take_one_but_mouse(), (MouseEvent{MouseAction::kPress, kLeftButton, 3, 5, 0}));
+  EXPECT_EQ(kb.take_one_but_mouse(), (MouseEvent{MouseAction::kRelease, kLeftButton, 3, 5, 0}));
+  EXPECT_FALSE(kb.take_one_but_mouse());
   ASSERT_TRUE(kb.take_one());
   EXPECT_EQ(kb.read_key(), "a");
   EXPECT_EQ(kb.read_key(), "b");

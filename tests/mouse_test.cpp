@@ -90,7 +90,8 @@ TEST(MouseInEditor, ALeftClickOnThePageMovesTheCursorThereAndNothingElseDoes) {
 // A left press on a label is its function key, in each mode that shows labels; a press on the
 // blank between two labels, or with another button, is nothing.
 TEST(MouseInEditor, AClickOnALabelActsAsItsFunctionKey) {
-  const std::string modes[] = {"ab", "ab<F6>", "<F8>ab"};  // text, line draw, graphics mode
+  // Text, line draw and graphics mode, and the File menu, which reads no keys.
+  const std::string modes[] = {"ab", "ab<F6>", "<F8>ab", "ab<F2>"};
   for (const std::string& mode : modes) {
     const Outcome untouched = outcome_of(mode);
     for (int key = 1; key <= 10; ++key) {
@@ -197,8 +198,9 @@ TEST(MouseOnHelpPages, TheWheelTowardsTheUserTurnsThePage) {
 // A report where a prompt, a window or a screen waits for a key is passed over: nothing is typed
 // and nothing is chosen or closed.
 TEST(MouseIgnored, InPromptsWindowsAndScreensThatWaitForKeys) {
-  const std::string reports = "<Click 5 5><Click 25 1><WheelDown 5 5><Press 3 3><Drag 6 6>" +
-                              std::string("<Release 6 6><Click 30 90 right>");
+  const std::string page_reports = "<Click 5 5><WheelDown 5 5><Press 3 3><Drag 6 6>" +
+                                   std::string("<Release 6 6><Click 30 90 right>");
+  const std::string reports = page_reports + "<Click 25 1>";
   const std::string openers[] = {
       "ab<F10>",     // the exit question
       "ab<F4>",      // the Programmer's Interface questions
@@ -206,7 +208,6 @@ TEST(MouseIgnored, InPromptsWindowsAndScreensThatWaitForKeys) {
       "ab<A-e>",     // the export window
       "ab<F3>",      // the special box screen
       "ab<F3>9",     // its entry of a character
-      "ab<F2>",      // the File menu
       "ab<F2><F2>",  // the file name prompt
       "ab<F5>",      // the junction key
       "ab<F6><F5>",  // the junction key in line draw mode
@@ -216,8 +217,10 @@ TEST(MouseIgnored, InPromptsWindowsAndScreensThatWaitForKeys) {
     expect_same(opener + reports, opener);
     expect_same(opener + reports + "<Esc>", opener + "<Esc>");
   }
-  // The File menu drops them, so they do not reach the editor afterwards.
-  expect_same("ab<F2>" + reports + "<F10>x", "ab<F2><F10>x");
+  // The File menu takes a click on a label as its key, and drops the others, so they do not
+  // reach the editor afterwards.
+  expect_same("ab<F2>" + page_reports, "ab<F2>");
+  expect_same("ab<F2>" + page_reports + "<F10>x", "ab<F2><F10>x");
   // The exit question's answer is typed on.
   expect_same("ab<F10>n" + reports + "<Enter>x", "ab<F10>n<Enter>x");
 }

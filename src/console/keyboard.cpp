@@ -49,7 +49,7 @@ int Keyboard::match(const PcKey& key) const {
   return 0;
 }
 
-bool Keyboard::take_key(bool even_if_pending, bool keep_mouse) {
+bool Keyboard::take_key(bool even_if_pending, std::optional<MouseEvent>* not_queued) {
   if (!even_if_pending && any_pending()) return false;
   std::optional<PcKey> key = source_->next_key();
   if (!key) return false;
@@ -61,7 +61,11 @@ bool Keyboard::take_key(bool even_if_pending, bool keep_mouse) {
   if (*key == kPasteKey) paste_texts_.push_back(source_->take_paste().value_or(""));
   if (*key == kMouseKey) {
     std::optional<MouseEvent> event = source_->take_mouse();
-    if (!event || !keep_mouse) return true;  // a mouse key without its report says nothing
+    if (not_queued != nullptr) {
+      *not_queued = event;
+      return true;
+    }
+    if (!event) return true;  // a mouse key without its report says nothing
     mouse_events_.push_back(*event);
   }
   queue_.push_back(key->ch);

@@ -57,11 +57,15 @@ class Keyboard {
   // key joins the queue. While a slot is pending no key is taken, so that two presses of one
   // trapped key are never merged into one mark; prompted input passes even_if_pending, since
   // its handlers only run once the answer is in. Returns false when nothing was taken.
-  bool take_one(bool even_if_pending = false) { return take_key(even_if_pending, true); }
+  bool take_one(bool even_if_pending = false) { return take_key(even_if_pending, nullptr); }
   // The same for a loop that reads no keys and leaves them queued for the next reader: a mouse
-  // report is dropped with its key, since it points at the screen that is up now, not at the
-  // next reader's.
-  bool take_one_but_mouse() { return take_key(false, false); }
+  // key is not queued, since its report points at the screen that is up now, not at the next
+  // reader's; the report is given back to the loop instead.
+  std::optional<MouseEvent> take_one_but_mouse() {
+    std::optional<MouseEvent> report;
+    take_key(false, &report);
+    return report;
+  }
 
   // Marks an enabled slot pending as its key would, for a command that stands for the key (a
   // click on its soft-key label); returns false and marks nothing when the slot is off.
@@ -101,7 +105,8 @@ class Keyboard {
     VISTREL_CHECK(slot >= 1 && slot <= kSlotCount);
     return slots_[static_cast<size_t>(slot - 1)];
   }
-  bool take_key(bool even_if_pending, bool keep_mouse);
+  // take_one; with not_queued given, a mouse key's report goes there instead of the queue.
+  bool take_key(bool even_if_pending, std::optional<MouseEvent>* not_queued);
   std::string pop_key();
 
   KeySource* source_;

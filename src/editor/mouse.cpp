@@ -5,6 +5,7 @@
 
 #include "console/display.h"
 #include "editor/app.h"
+#include "window/key_wait.h"
 
 namespace editor {
 
@@ -21,11 +22,7 @@ PageCursor nearest_page_cell(const console::MouseEvent& e) {
 }
 
 bool press_soft_key(App& app, const console::MouseEvent& e) {
-  if (e.action != MouseAction::kPress || e.button != console::kLeftButton) return false;
-  if (e.row != console::kSoftKeyRow || !app.console.display().key_labels_shown()) return false;
-  const int key = console::soft_key_at_column(e.col);
-  if (key != 0) app.console.keyboard().press_slot(key);  // F1 to F10 are slots 1 to 10
-  return true;
+  return window::press_soft_key(app.console, e);
 }
 
 void move_cursor_to(App& app, PageCursor cell) {

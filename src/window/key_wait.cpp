@@ -1,6 +1,7 @@
 // The passes of the key loops, and the waits built on them.
 #include "window/key_wait.h"
 
+#include <optional>
 #include <string_view>
 
 #include "console/console.h"
@@ -56,9 +57,19 @@ std::optional<std::string> key_pass(console::Console& console, const std::functi
   return key;
 }
 
+bool press_soft_key(console::Console& console, const console::MouseEvent& e) {
+  if (e.action != console::MouseAction::kPress || e.button != console::kLeftButton) return false;
+  if (e.row != console::kSoftKeyRow || !console.display().key_labels_shown()) return false;
+  const int key = console::soft_key_at_column(e.col);
+  if (key != 0) console.keyboard().press_slot(key);  // F1 to F10 are slots 1 to 10
+  return true;
+}
+
 bool poll_pass(console::Console& console, const std::function<bool()>& stop,
                const std::function<void()>& after_handlers) {
-  console.keyboard().take_one_but_mouse();
+  if (const std::optional<console::MouseEvent> report = console.keyboard().take_one_but_mouse()) {
+    press_soft_key(console, *report);
+  }
   const bool handlers_due = console.keyboard().any_pending();
   console.run_pending();
   if (handlers_due && after_handlers) after_handlers();

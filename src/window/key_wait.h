@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/mouse_event.h"
+
 namespace console {
 class Console;
 }
@@ -28,9 +30,16 @@ void console_key_read(console::Console& console, int16_t& code, int16_t& count);
 std::optional<std::string> key_pass(console::Console& console, const std::function<bool()>& stop,
                                     const std::function<void()>& after_handlers = {});
 
+// A press of the left button on the soft-key line while the labels are shown presses the key
+// whose label it lies on: its slot is marked pending, so the key runs at the next poll point
+// exactly as if it had been pressed (nothing when the key is off). Returns whether the report
+// was such a press, so the caller does nothing more with it.
+bool press_soft_key(console::Console& console, const console::MouseEvent& e);
+
 // One pass of a loop that reads no keys (a menu waiting for its function keys): at most one key
 // is taken, a trapped key's handler runs (after_handlers follows), and any other key stays
-// queued for the next reader; a mouse report, which points at this screen, is dropped. Returns
+// queued for the next reader; a mouse report, which points at this screen, is not queued: a
+// click on a soft-key label presses its key (press_soft_key), and any other is dropped. Returns
 // false when stop, asked after the handlers, ends the loop; otherwise idles until a new key arrives
 // and returns true.
 bool poll_pass(console::Console& console, const std::function<bool()>& stop,
