@@ -59,7 +59,9 @@ void Display::fill_rows(int first_row, int last_row, Cell cell) {
     while (cells[first] == cell) ++first;
     int last = kDisplayCols - 1;
     while (cells[last] == cell) --last;
-    std::fill(cells + first, cells + last + 1, cell);
+    // A copy of the filled row's bytes, rather than a store of each cell.
+    std::memcpy(cells + first, row.data() + first,
+                sizeof(Cell) * static_cast<size_t>(last - first + 1));
     changes_.touch(r, first + 1, last + 1);
   }
 }

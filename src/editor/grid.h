@@ -228,6 +228,11 @@ struct EditorState {
   bool restore_keys_mark = false;
   bool leave_mode_mark = false;
   bool exit_after_save = false;
+  // Set while the main loop's own pass runs (its poll point and its key read).
+  bool in_main_pass = false;
+  // F9 asked at that poll point: the main loop returns and the program initialises, as the
+  // restart point would, without unwinding the pass.
+  bool initialise_asked = false;
 
   bool graphics_mode() const { return f8_label == kGraphicsModeLabel; }
 };
