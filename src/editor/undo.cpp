@@ -1,6 +1,8 @@
 // The undo history on the program's page: recording after each command, undo and redo shown.
 #include "editor/undo.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,29 @@ namespace {
 
 PageCursor cursor_of(const EditorState& ed) {
   return PageCursor{ed.cursor_row, ed.cursor_col};
+}
+
+// Whether a character of columns first to last of a row's character and attribute pairs is the
+// bell (7); four cells at a time.
+bool has_bell(const uint8_t* pairs, int first, int last) {
+  const uint8_t* p = pairs + 2 * (first - 1);
+  const uint8_t* const end = pairs + 2 * last;
+  constexpr uint64_t kCharacters = 0x00FF00FF00FF00FFULL;
+  constexpr uint64_t kBells = 0x0007000700070007ULL;
+  constexpr uint64_t kOnes = 0x0001000100010001ULL;
+  constexpr uint64_t kHighs = 0x8000800080008000ULL;
+  for (; end - p >= 8; p += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    // A character lane that is 7 becomes 0, and only a 0 lane sets its top bit when 1 is taken
+    // from each (a lane holds at most 255; a borrow only follows a 0 lane).
+    const uint64_t lanes = (word & kCharacters) ^ kBells;
+    if (((lanes - kOnes) & kHighs) != 0) return true;
+  }
+  for (; p < end; p += 2) {
+    if (*p == 7) return true;
+  }
+  return false;
 }
 
 // Writes the cells the step changed, each stretch of neighbours in a row of one attribute at once,
@@ -38,13 +63,14 @@ void show(App& app, const UndoHistory::Applied& applied) {
     const UndoHistory::Cell first = cells[i];
     // The neighbours in the row go out as one row of cells; a run with a bell character in it
     // is written as text, whose bell holds the cursor back.
+    const UndoHistory::Cell* const all = cells.data();
     size_t end = i + 1;
-    bool bell = ed.screen.at(first.row, first.col) == 7;
-    while (end < cells.size() && cells[end].row == first.row &&
-           cells[end].col == cells[end - 1].col + 1) {
-      bell = bell || ed.screen.at(cells[end].row, cells[end].col) == 7;
+    int last_col = first.col;
+    while (end < cells.size() && all[end].row == first.row && all[end].col == last_col + 1) {
+      ++last_col;
       ++end;
     }
+    const bool bell = has_bell(ed.screen.row_pairs(first.row).data(), first.col, last_col);
     if (!bell) {
       display.locate(first.row, first.col, false);
       display.write_design_cells(

@@ -445,25 +445,46 @@ UndoHistory::Applied UndoHistory::swap_span(Grid& page, Step& step) {
   const int last = first + static_cast<int>(step.runs.size()) - 1;
   const uint8_t* const now = page.bytes().data();
   const uint8_t* const kept = step.runs.data() - first;  // indexed as the grid's bytes
-  // The cells whose character or attribute differs, in page order, each once.
-  applied.cells.reserve(static_cast<size_t>(last - first) / 2 + 1);
+  // The cells whose character or attribute differs, in page order, each once: written into
+  // room for every cell of the stretch, then cut to those found.
   const int first_cell = Grid::cell_of_byte(first);
   const int last_cell = Grid::cell_of_byte(last);
+  std::array<Cell, static_cast<size_t>(kPageRows * kGridCols)> found_cells;
+  Cell* const out = found_cells.data();
+  size_t found = 0;
   // Row by row over the page's columns; a byte outside the stretch is the same on both sides.
   for (int row = std::max(first_cell / kGridCols, 1);
        row <= std::min(last_cell / kGridCols, kPageRows); ++row) {
     const int from = std::max(row * kGridCols + 1, first_cell);
     const int to = std::min(row * kGridCols + kPageCols, last_cell);
+    // A row whose bytes are the same on both sides has no cell to write; one compare.
+    if (to < from) continue;
+    const auto r = static_cast<int16_t>(row);
+    if (2 * from >= first && 2 * to + 1 <= last) {
+      // The whole row's columns within the stretch: a cell differs where its two bytes do.
+      if (std::memcmp(now + 2 * from, kept + 2 * from, static_cast<size_t>(2 * (to - from + 1))) ==
+          0) {
+        continue;
+      }
+      for (int cell = from; cell <= to; ++cell) {
+        uint16_t now_cell = 0;
+        uint16_t kept_cell = 0;
+        std::memcpy(&now_cell, now + 2 * cell, 2);
+        std::memcpy(&kept_cell, kept + 2 * cell, 2);
+        out[found] = {r, static_cast<int16_t>(cell - row * kGridCols)};
+        found += now_cell != kept_cell;
+      }
+      continue;
+    }
     for (int cell = from; cell <= to; ++cell) {
       const int ch = 2 * cell;
       const bool differs =
           (ch >= first && now[ch] != kept[ch]) || (ch + 1 <= last && now[ch + 1] != kept[ch + 1]);
-      if (differs) {
-        applied.cells.push_back(
-            {static_cast<int16_t>(row), static_cast<int16_t>(cell - row * kGridCols)});
-      }
+      out[found] = {r, static_cast<int16_t>(cell - row * kGridCols)};
+      found += differs;
     }
   }
+  applied.cells.assign(out, out + found);
   page.swap_bytes(first, step.runs);
   return applied;
 }
