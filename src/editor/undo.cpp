@@ -16,29 +16,6 @@ PageCursor cursor_of(const EditorState& ed) {
   return PageCursor{ed.cursor_row, ed.cursor_col};
 }
 
-// Whether a character of columns first to last of a row's character and attribute pairs is the
-// bell (7); four cells at a time.
-bool has_bell(const uint8_t* pairs, int first, int last) {
-  const uint8_t* p = pairs + 2 * (first - 1);
-  const uint8_t* const end = pairs + 2 * last;
-  constexpr uint64_t kCharacters = 0x00FF00FF00FF00FFULL;
-  constexpr uint64_t kBells = 0x0007000700070007ULL;
-  constexpr uint64_t kOnes = 0x0001000100010001ULL;
-  constexpr uint64_t kHighs = 0x8000800080008000ULL;
-  for (; end - p >= 8; p += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, p, 8);
-    // A character lane that is 7 becomes 0, and only a 0 lane sets its top bit when 1 is taken
-    // from each (a lane holds at most 255; a borrow only follows a 0 lane).
-    const uint64_t lanes = (word & kCharacters) ^ kBells;
-    if (((lanes - kOnes) & kHighs) != 0) return true;
-  }
-  for (; p < end; p += 2) {
-    if (*p == 7) return true;
-  }
-  return false;
-}
-
 // Writes the cells the step changed, each stretch of neighbours in a row of one attribute at once,
 // and puts the cursor where the step leaves it.
 void show(App& app, const UndoHistory::Applied& applied) {
@@ -63,14 +40,25 @@ void show(App& app, const UndoHistory::Applied& applied) {
     const UndoHistory::Cell first = cells[i];
     // The neighbours in the row go out as one row of cells; a run with a bell character in it
     // is written as text, whose bell holds the cursor back.
+    // A cell's row and column as one word; the next neighbour's is one column on.
+    const auto word_of = [](const UndoHistory::Cell& cell) {
+      uint32_t word = 0;
+      std::memcpy(&word, &cell, sizeof word);
+      return word;
+    };
+    static_assert(sizeof(UndoHistory::Cell) == sizeof(uint32_t));
+    UndoHistory::Cell next_cell{first.row, static_cast<int16_t>(first.col + 1)};
+    const uint32_t step = word_of(next_cell) - word_of(first);
+    uint32_t next = word_of(next_cell);
     const UndoHistory::Cell* const all = cells.data();
+    const size_t count = cells.size();
     size_t end = i + 1;
-    int last_col = first.col;
-    while (end < cells.size() && all[end].row == first.row && all[end].col == last_col + 1) {
-      ++last_col;
+    while (end < count && word_of(all[end]) == next) {
+      next += step;
       ++end;
     }
-    const bool bell = has_bell(ed.screen.row_pairs(first.row).data(), first.col, last_col);
+    const bool bell = console::Display::pairs_have_bell(ed.screen.row_pairs(first.row).subspan(
+        static_cast<size_t>(2 * (first.col - 1)), static_cast<size_t>(2 * (end - i))));
     if (!bell) {
       display.locate(first.row, first.col, false);
       display.write_design_cells(
