@@ -75,9 +75,11 @@ class Grid {
     touch(static_cast<int>(i));
   }
   void clear() {
-    for (size_t i = 0; i < bytes_.size(); i += 2) {
-      bytes_[i] = kBlank;
-      bytes_[i + 1] = kDefaultAttribute;
+    // One blank cell, then the blanks so far copied after themselves until the grid is full.
+    bytes_[0] = kBlank;
+    bytes_[1] = kDefaultAttribute;
+    for (size_t done = 2; done < bytes_.size(); done *= 2) {
+      std::memcpy(&bytes_[done], bytes_.data(), std::min(done, bytes_.size() - done));
     }
     touch_all();
   }

@@ -225,18 +225,25 @@ bool dense(const Grid& a, const Grid& b, CellSpan span) {
   const uint8_t* y = b.bytes().data() + span.first;
   int differing = 0;
   int i = 0;
-  for (; i + 8 <= length; i += 8) {
-    uint64_t p = 0;
-    uint64_t q = 0;
-    std::memcpy(&p, x + i, 8);
-    std::memcpy(&q, y + i, 8);
-    uint64_t d = p ^ q;
-    // One bit per differing byte, then counted.
-    d |= d >> 4;
-    d |= d >> 2;
-    d |= d >> 1;
-    differing += static_cast<int>(((d & 0x0101010101010101ULL) * 0x0101010101010101ULL) >> 56);
+  // Counted a block at a time until the share is reached: a page cleared or loaded reaches it
+  // well before the end.
+  constexpr int kCountBlock = 512;
+  while (i < length - length % 8 && differing * kDenseShare < length) {
+    const int block_end = std::min(i + kCountBlock, length - length % 8);
+    for (; i < block_end; i += 8) {
+      uint64_t p = 0;
+      uint64_t q = 0;
+      std::memcpy(&p, x + i, 8);
+      std::memcpy(&q, y + i, 8);
+      uint64_t d = p ^ q;
+      // One bit per differing byte, then counted.
+      d |= d >> 4;
+      d |= d >> 2;
+      d |= d >> 1;
+      differing += static_cast<int>(((d & 0x0101010101010101ULL) * 0x0101010101010101ULL) >> 56);
+    }
   }
+  if (differing * kDenseShare >= length) return true;
   for (; i < length; ++i) differing += x[i] != y[i];
   return differing * kDenseShare >= length;
 }
