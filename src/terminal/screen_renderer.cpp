@@ -141,10 +141,10 @@ const std::string& ScreenRenderer::render(const console::Display& display) {
     const int r = (left & soft_key_row) ? console::kSoftKeyRow : __builtin_ctz(left) + 1;
     left &= ~(1u << (r - 1));
     const bool whole = (whole_rows >> (r - 1)) & 1;
+    counted_ = counts ? kSyncThreshold + 1 - changed : 0;
     changed +=
         draw_row(display, r,
-                 whole ? Span{1, console::kDisplayCols} : Span{changes.first(r), changes.last(r)},
-                 counts ? kSyncThreshold + 1 - changed : 0);
+                 whole ? Span{1, console::kDisplayCols} : Span{changes.first(r), changes.last(r)});
   }
   if (display.bell_count() != bells_) {
     out_ += kBell;
@@ -237,7 +237,7 @@ console::Cell ScreenRenderer::as_shown(console::Cell c) const {
   return c;
 }
 
-int ScreenRenderer::draw_row(const console::Display& display, int row, Span span, int counted) {
+int ScreenRenderer::draw_row(const console::Display& display, int row, Span span) {
   const console::Cell* want = display.row_cells(row);
   const console::Cell* have = frame_row(row);
   int changed = 0;
@@ -263,7 +263,7 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
     if (cell == have[c - 1]) continue;
     if (cell == kBlank) {
       flush();
-      if (const int erased = erase_rest(want, row, c, counted - changed); erased > 0) {
+      if (const int erased = erase_rest(want, row, c, counted_ - changed); erased > 0) {
         return changed + erased;
       }
     }
