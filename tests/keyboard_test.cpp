@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "key_script.h"
 
 namespace {
@@ -114,7 +117,7 @@ TEST(KeyboardQueue, ManyKeysTakenBeforeTheyAreReadKeepTheirOrder) {
   for (int i = 0; i < 300; ++i) typed += i % 7 == 0 ? "<Ins>" : std::string(1, char('a' + i % 26));
   ScriptKeySource source(typed);
   Keyboard kb(source);
-  while (kb.take_one()) {
+  while (kb.take_one(true)) {  // all three keys, though a slot is pending
   }
   for (int i = 0; i < 300; ++i) {
     const std::string want =
@@ -275,3 +278,32 @@ TEST(KeyboardSlots, PressingASlotMarksItPendingAsItsKeyWould) {
 }
 
 }  // namespace
+
+// A handler that ends its poll point: the handlers after it stay pending for the next one, and
+// the count of running handlers is one inside a handler, two inside one it runs, none after.
+TEST(KeyboardQueue, AHandlerEndingThePollPointLeavesTheRestPending) {
+  ScriptKeySource source("<F1><F2><F3>");
+  Keyboard kb = editor_keyboard(source);
+  std::string ran;
+  std::vector<int> depths;
+  kb.bind(1, [&] {
+    ran += '1';
+    depths.push_back(kb.handlers_running());
+    kb.end_poll_point();
+  });
+  kb.bind(2, [&] {
+    ran += '2';
+    depths.push_back(kb.handlers_running());
+  });
+  kb.bind(3, [&] { ran += '3'; });
+  while (kb.take_one(true)) {  // all three keys, though a slot is pending
+  }
+  kb.run_pending();
+  EXPECT_EQ(ran, "1");
+  EXPECT_TRUE(kb.any_pending());
+  EXPECT_EQ(kb.handlers_running(), 0);
+  kb.run_pending();
+  EXPECT_EQ(ran, "123");
+  EXPECT_FALSE(kb.any_pending());
+  EXPECT_EQ(depths, (std::vector<int>{1, 1}));
+}

@@ -35,16 +35,20 @@ void Display::store_along(int row, int col, int count, CellOf cell_of) {
     const Cell cell = cell_of(k);
     std::memcpy(&next[sizeof(Cell) * static_cast<size_t>(k)], &cell, sizeof(Cell));
   }
+  store_bytes(row, col, count, next.data());
+}
+
+void Display::store_bytes(int row, int col, int count, const uint8_t* next) {
   auto* now = reinterpret_cast<uint8_t*>(&at(row, col));
   const size_t bytes = sizeof(Cell) * static_cast<size_t>(count);
-  if (std::memcmp(now, next.data(), bytes) == 0) return;
+  if (std::memcmp(now, next, bytes) == 0) return;
   size_t first = 0;
   while (now[first] == next[first]) ++first;
   size_t last = bytes - 1;
   while (now[last] == next[last]) --last;
   first -= first % sizeof(Cell);
   last += sizeof(Cell) - 1 - last % sizeof(Cell);
-  std::memcpy(now + first, next.data() + first, last - first + 1);
+  std::memcpy(now + first, next + first, last - first + 1);
   changes_.touch(row, col + static_cast<int>(first / sizeof(Cell)),
                  col + static_cast<int>(last / sizeof(Cell)));
 }
@@ -59,7 +63,9 @@ void Display::fill_rows(int first_row, int last_row, Cell cell) {
     while (cells[first] == cell) ++first;
     int last = kDisplayCols - 1;
     while (cells[last] == cell) --last;
-    std::fill(cells + first, cells + last + 1, cell);
+    // A copy of the filled row's bytes, rather than a store of each cell.
+    std::memcpy(cells + first, row.data() + first,
+                sizeof(Cell) * static_cast<size_t>(last - first + 1));
     changes_.touch(r, first + 1, last + 1);
   }
 }
@@ -206,7 +212,16 @@ void Display::write_design_cells(int row, int col, std::span<const uint8_t> pair
       break;
     }
   }
-  if (same < count) {
+  if (same < count && !pairs_have_bell(pairs.subspan(static_cast<size_t>(2 * same)))) {
+    // No bell among them: the cells' bytes straight from the pairs.
+    std::array<uint8_t, sizeof(Cell) * kDisplayCols> next;
+    for (int k = 0; k < count; ++k) {
+      next[static_cast<size_t>(3 * k)] = p[2 * k];
+      next[static_cast<size_t>(3 * k + 1)] = p[2 * k + 1];
+      next[static_cast<size_t>(3 * k + 2)] = 1;
+    }
+    store_bytes(row, col, count, next.data());
+  } else if (same < count) {
     store_along(row, col, count, [this, p, row, col, bell_cell](int k) {
       const uint8_t ch = p[2 * k];
       if (ch != 7) return Cell{ch, p[2 * k + 1], true};
@@ -226,6 +241,27 @@ void Display::write_design_cells(int row, int col, std::span<const uint8_t> pair
       cursor_.col = last + 1;
     }
   }
+}
+
+bool Display::pairs_have_bell(std::span<const uint8_t> pairs) {
+  const uint8_t* p = pairs.data();
+  const uint8_t* const end = p + pairs.size() / 2 * 2;
+  constexpr uint64_t kCharacters = 0x00FF00FF00FF00FFULL;
+  constexpr uint64_t kBells = 0x0007000700070007ULL;
+  constexpr uint64_t kOnes = 0x0001000100010001ULL;
+  constexpr uint64_t kHighs = 0x8000800080008000ULL;
+  // Four pairs at a time: a character lane that is 7 becomes 0, and only a 0 lane sets its top
+  // bit when 1 is taken from each (a lane holds at most 255; a borrow only follows a 0 lane).
+  for (; end - p >= 8; p += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    const uint64_t lanes = (word & kCharacters) ^ kBells;
+    if (((lanes - kOnes) & kHighs) != 0) return true;
+  }
+  for (; p < end; p += 2) {
+    if (*p == 7) return true;
+  }
+  return false;
 }
 
 void Display::direct_write_design_cells(int row, int col, std::span<const uint8_t> pairs) {

@@ -100,6 +100,8 @@ class Display {
   // The same as direct_write_design with an attribute per cell: the cursor stays and a bell
   // character is stored as it is.
   void direct_write_design_cells(int row, int col, std::span<const uint8_t> pairs);
+  // Whether a character of the character and attribute pairs is the bell (7).
+  static bool pairs_have_bell(std::span<const uint8_t> pairs);
   // Sets the attribute of every cell of the rectangle; characters stay.
   void fill_attribute(int top, int left, int bottom, int right, uint8_t attr);
   // Page rows (1 to 24) as a block: a blank row in the current colours opens at row and the
@@ -146,6 +148,8 @@ class Display {
   // Stores cells along a row from col, touching the columns that changed once.
   template <typename CellOf>
   void store_along(int row, int col, int count, CellOf cell_of);
+  // The count cells' bytes in next stored from (row, col), touching the columns that changed.
+  void store_bytes(int row, int col, int count, const uint8_t* next);
   void put_char(Cell cell);
   void direct_store(std::string_view text, int row, int col, uint8_t attr, bool design);
   void line_feed();

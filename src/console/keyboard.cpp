@@ -89,7 +89,19 @@ void Keyboard::run_pending() {
     pending_slots_ &= ~(1u << (i - 1));
     if (s.enabled && s.handler) {
       Handler handler = s.handler;  // the handler may rebind its own slot
-      handler();
+      {
+        // Counted while it runs, however it ends.
+        struct Running {
+          int& count;
+          explicit Running(int& n) : count(++n) {}
+          ~Running() { --count; }
+        } running(handlers_running_);
+        handler();
+      }
+      if (poll_point_ended_) {
+        poll_point_ended_ = false;
+        return;
+      }
     }
   }
 }

@@ -73,6 +73,11 @@ class Keyboard {
 
   // Runs pending handlers, lowest slot first, each only if its slot is still enabled.
   void run_pending();
+  // How many handlers are running now, one inside another (0 outside every handler).
+  int handlers_running() const { return handlers_running_; }
+  // Called by a running handler: the poll point it runs at runs no further handler once it
+  // returns; their marks stay pending for the next one, as when a handler throws.
+  void end_poll_point() { poll_point_ended_ = true; }
   bool any_pending() const { return pending_slots_ != 0; }
 
   // Read key without waiting: "", one character, or 0 followed by the extended code.
@@ -112,7 +117,9 @@ class Keyboard {
   KeySource* source_;
   Slots slots_{};
   uint32_t pending_slots_ = 0;  // bit s - 1 for each pending slot s
-  RingQueue<uint8_t> queue_;    // bytes as the BIOS keeps them: 0 and code for extended keys
+  int handlers_running_ = 0;
+  bool poll_point_ended_ = false;
+  RingQueue<uint8_t> queue_;  // bytes as the BIOS keeps them: 0 and code for extended keys
   std::deque<std::string> paste_texts_;  // of the paste keys in the queue, in order
   std::optional<std::string> read_paste_;
   RingQueue<MouseEvent> mouse_events_;  // of the mouse keys in the queue, in order (reused)

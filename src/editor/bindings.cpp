@@ -27,10 +27,11 @@ void bind_handlers(App& app, std::span<const Binding> table) {
   console::Keyboard& keyboard = app.console.keyboard();
   for (const Binding& b : table) {
     void (*command)(App&) = b.command;
-    // Each run of a command ends with its record in the undo history.
+    // Each run of a command ends with its record in the undo history; an Initialise asked
+    // for is recorded once it has been made, as after the restart point.
     keyboard.bind(b.slot, [&app, command] {
       command(app);
-      record_step(app);
+      if (!app.state.editor.initialise_asked) record_step(app);
     });
   }
 }

@@ -75,9 +75,11 @@ class Grid {
     touch(static_cast<int>(i));
   }
   void clear() {
-    for (size_t i = 0; i < bytes_.size(); i += 2) {
-      bytes_[i] = kBlank;
-      bytes_[i + 1] = kDefaultAttribute;
+    // One blank cell, then the blanks so far copied after themselves until the grid is full.
+    bytes_[0] = kBlank;
+    bytes_[1] = kDefaultAttribute;
+    for (size_t done = 2; done < bytes_.size(); done *= 2) {
+      std::memcpy(&bytes_[done], bytes_.data(), std::min(done, bytes_.size() - done));
     }
     touch_all();
   }
@@ -228,6 +230,11 @@ struct EditorState {
   bool restore_keys_mark = false;
   bool leave_mode_mark = false;
   bool exit_after_save = false;
+  // Set while the main loop's own pass runs (its poll point and its key read).
+  bool in_main_pass = false;
+  // F9 asked at that poll point: the main loop returns and the program initialises, as the
+  // restart point would, without unwinding the pass.
+  bool initialise_asked = false;
 
   bool graphics_mode() const { return f8_label == kGraphicsModeLabel; }
 };

@@ -1,6 +1,8 @@
 // The undo history on the program's page: recording after each command, undo and redo shown.
 #include "editor/undo.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,13 +40,25 @@ void show(App& app, const UndoHistory::Applied& applied) {
     const UndoHistory::Cell first = cells[i];
     // The neighbours in the row go out as one row of cells; a run with a bell character in it
     // is written as text, whose bell holds the cursor back.
+    // A cell's row and column as one word; the next neighbour's is one column on.
+    const auto word_of = [](const UndoHistory::Cell& cell) {
+      uint32_t word = 0;
+      std::memcpy(&word, &cell, sizeof word);
+      return word;
+    };
+    static_assert(sizeof(UndoHistory::Cell) == sizeof(uint32_t));
+    UndoHistory::Cell next_cell{first.row, static_cast<int16_t>(first.col + 1)};
+    const uint32_t step = word_of(next_cell) - word_of(first);
+    uint32_t next = word_of(next_cell);
+    const UndoHistory::Cell* const all = cells.data();
+    const size_t count = cells.size();
     size_t end = i + 1;
-    bool bell = ed.screen.at(first.row, first.col) == 7;
-    while (end < cells.size() && cells[end].row == first.row &&
-           cells[end].col == cells[end - 1].col + 1) {
-      bell = bell || ed.screen.at(cells[end].row, cells[end].col) == 7;
+    while (end < count && word_of(all[end]) == next) {
+      next += step;
       ++end;
     }
+    const bool bell = console::Display::pairs_have_bell(ed.screen.row_pairs(first.row).subspan(
+        static_cast<size_t>(2 * (first.col - 1)), static_cast<size_t>(2 * (end - i))));
     if (!bell) {
       display.locate(first.row, first.col, false);
       display.write_design_cells(

@@ -225,18 +225,25 @@ bool dense(const Grid& a, const Grid& b, CellSpan span) {
   const uint8_t* y = b.bytes().data() + span.first;
   int differing = 0;
   int i = 0;
-  for (; i + 8 <= length; i += 8) {
-    uint64_t p = 0;
-    uint64_t q = 0;
-    std::memcpy(&p, x + i, 8);
-    std::memcpy(&q, y + i, 8);
-    uint64_t d = p ^ q;
-    // One bit per differing byte, then counted.
-    d |= d >> 4;
-    d |= d >> 2;
-    d |= d >> 1;
-    differing += static_cast<int>(((d & 0x0101010101010101ULL) * 0x0101010101010101ULL) >> 56);
+  // Counted a block at a time until the share is reached: a page cleared or loaded reaches it
+  // well before the end.
+  constexpr int kCountBlock = 512;
+  while (i < length - length % 8 && differing * kDenseShare < length) {
+    const int block_end = std::min(i + kCountBlock, length - length % 8);
+    for (; i < block_end; i += 8) {
+      uint64_t p = 0;
+      uint64_t q = 0;
+      std::memcpy(&p, x + i, 8);
+      std::memcpy(&q, y + i, 8);
+      uint64_t d = p ^ q;
+      // One bit per differing byte, then counted.
+      d |= d >> 4;
+      d |= d >> 2;
+      d |= d >> 1;
+      differing += static_cast<int>(((d & 0x0101010101010101ULL) * 0x0101010101010101ULL) >> 56);
+    }
   }
+  if (differing * kDenseShare >= length) return true;
   for (; i < length; ++i) differing += x[i] != y[i];
   return differing * kDenseShare >= length;
 }
@@ -445,25 +452,46 @@ UndoHistory::Applied UndoHistory::swap_span(Grid& page, Step& step) {
   const int last = first + static_cast<int>(step.runs.size()) - 1;
   const uint8_t* const now = page.bytes().data();
   const uint8_t* const kept = step.runs.data() - first;  // indexed as the grid's bytes
-  // The cells whose character or attribute differs, in page order, each once.
-  applied.cells.reserve(static_cast<size_t>(last - first) / 2 + 1);
+  // The cells whose character or attribute differs, in page order, each once: written into
+  // room for every cell of the stretch, then cut to those found.
   const int first_cell = Grid::cell_of_byte(first);
   const int last_cell = Grid::cell_of_byte(last);
+  std::array<Cell, static_cast<size_t>(kPageRows * kGridCols)> found_cells;
+  Cell* const out = found_cells.data();
+  size_t found = 0;
   // Row by row over the page's columns; a byte outside the stretch is the same on both sides.
   for (int row = std::max(first_cell / kGridCols, 1);
        row <= std::min(last_cell / kGridCols, kPageRows); ++row) {
     const int from = std::max(row * kGridCols + 1, first_cell);
     const int to = std::min(row * kGridCols + kPageCols, last_cell);
+    // A row whose bytes are the same on both sides has no cell to write; one compare.
+    if (to < from) continue;
+    const auto r = static_cast<int16_t>(row);
+    if (2 * from >= first && 2 * to + 1 <= last) {
+      // The whole row's columns within the stretch: a cell differs where its two bytes do.
+      if (std::memcmp(now + 2 * from, kept + 2 * from, static_cast<size_t>(2 * (to - from + 1))) ==
+          0) {
+        continue;
+      }
+      for (int cell = from; cell <= to; ++cell) {
+        uint16_t now_cell = 0;
+        uint16_t kept_cell = 0;
+        std::memcpy(&now_cell, now + 2 * cell, 2);
+        std::memcpy(&kept_cell, kept + 2 * cell, 2);
+        out[found] = {r, static_cast<int16_t>(cell - row * kGridCols)};
+        found += now_cell != kept_cell;
+      }
+      continue;
+    }
     for (int cell = from; cell <= to; ++cell) {
       const int ch = 2 * cell;
       const bool differs =
           (ch >= first && now[ch] != kept[ch]) || (ch + 1 <= last && now[ch + 1] != kept[ch + 1]);
-      if (differs) {
-        applied.cells.push_back(
-            {static_cast<int16_t>(row), static_cast<int16_t>(cell - row * kGridCols)});
-      }
+      out[found] = {r, static_cast<int16_t>(cell - row * kGridCols)};
+      found += differs;
     }
   }
+  applied.cells.assign(out, out + found);
   page.swap_bytes(first, step.runs);
   return applied;
 }

@@ -26,7 +26,17 @@ void exit_question(editor::App& app) {
   files::save_screen(app);
 }
 
-void initialise_command(editor::App&) {
+void initialise_command(editor::App& app) {
+  editor::EditorState& ed = app.state.editor;
+  console::Keyboard& keyboard = app.console.keyboard();
+  // Run by the main loop's own poll point, with no handler under it, nothing is left to
+  // abandon but that pass: the handlers after it stay pending (as the throw leaves them), the
+  // pass reads no key, and the main loop returns to program::run, which initialises.
+  if (ed.in_main_pass && keyboard.handlers_running() == 1) {
+    ed.initialise_asked = true;
+    keyboard.end_poll_point();
+    return;
+  }
   throw editor::Resume{editor::RestartPoint::kInitialise};
 }
 

@@ -121,11 +121,22 @@ void main_loop(editor::App& app) {
   // matched against the mode's bindings. Keys that are already queued are typed first, as they
   // were pressed before.
   const auto stop_reading = [&ed, &keyboard] {
-    return !ed.pending_key.empty() ||
+    return ed.initialise_asked || !ed.pending_key.empty() ||
            (ed.restore_keys_mark && keyboard.queue_empty() && !keyboard.any_pending());
   };
+  // Marks the pass as the main loop's own, however it ends.
+  struct MainPass {
+    bool& mark;
+    explicit MainPass(bool& in_pass) : mark(in_pass) { mark = true; }
+    ~MainPass() { mark = false; }
+  };
   for (;;) {
-    std::optional<std::string> key = window::key_pass(app.console, stop_reading);
+    std::optional<std::string> key;
+    {
+      const MainPass pass(ed.in_main_pass);
+      key = window::key_pass(app.console, stop_reading);
+    }
+    if (ed.initialise_asked) return;  // F9 at the poll point: program::run initialises
     if (!key && ed.pending_key.empty()) return;
     if (key) ed.pending_key = std::move(*key);
     ed.leave_mode_mark = false;

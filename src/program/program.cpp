@@ -109,6 +109,13 @@ int run(editor::App& app) {
       for (;;) {
         soft_key_setup(app);
         main_loop(app);
+        // F9 at the main loop's poll point ends the loop instead of throwing the restart
+        // point: the same restart, without unwinding.
+        if (app.state.editor.initialise_asked) {
+          app.state.editor.initialise_asked = false;
+          point = editor::RestartPoint::kInitialise;
+          break;
+        }
       }
     } catch (const editor::Resume& resume) {
       point = resume.point;

@@ -133,11 +133,15 @@ const std::string& ScreenRenderer::render(const console::Display& display) {
   // cursor is: a later move can then write the page's cells again instead of sending a move.
   const uint32_t rows = whole_rows | (full ? 0 : changes.touched_rows());
   const uint32_t soft_key_row = 1u << (console::kSoftKeyRow - 1);
+  // Changed cells are counted only as far as they choose synchronized output: once past its
+  // threshold, or without it, an erased stretch need not be counted to its end.
+  const bool counts = caps_.synchronized_output && !full;
   int changed = 0;
   for (uint32_t left = rows; left != 0;) {
     const int r = (left & soft_key_row) ? console::kSoftKeyRow : __builtin_ctz(left) + 1;
     left &= ~(1u << (r - 1));
     const bool whole = (whole_rows >> (r - 1)) & 1;
+    counted_ = counts ? kSyncThreshold + 1 - changed : 0;
     changed +=
         draw_row(display, r,
                  whole ? Span{1, console::kDisplayCols} : Span{changes.first(r), changes.last(r)});
@@ -259,7 +263,9 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
     if (cell == have[c - 1]) continue;
     if (cell == kBlank) {
       flush();
-      if (const int erased = erase_rest(want, row, c); erased > 0) return changed + erased;
+      if (const int erased = erase_rest(want, row, c, counted_ - changed); erased > 0) {
+        return changed + erased;
+      }
     }
     ++changed;
     // The cursor already there, or a gap of a cell or two before it that move_to would write
@@ -304,7 +310,7 @@ int ScreenRenderer::draw_row(const console::Display& display, int row, Span span
   return changed;
 }
 
-int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
+int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col, int counted) {
   if (!caps_.erase_line) return 0;
   console::Cell* have = frame_row(row);
   const int rest = console::kDisplayCols - col + 1;
@@ -321,13 +327,23 @@ int ScreenRenderer::erase_rest(const console::Cell* want, int row, int col) {
       return 0;
     }
   }
+  // The cells the erase changes, counted as far as they matter: to kMinErase, or to counted.
+  const int enough = std::max(kMinErase, counted);
   int erased = 0;
-  for (int k = col; k <= console::kDisplayCols; ++k) {
+  for (int k = col; k <= console::kDisplayCols && erased < enough; ++k) {
     const console::Cell& h = have[k - 1];
     erased += h.ch != kBlank.ch || h.attr != kBlank.attr || h.design;
   }
   if (erased < kMinErase) return 0;
-  move_to(row, col, &kDefaultPen);
+  if (at_ == At::kKnown && row == at_row_ + 1 && col == at_col_ && caps_.line_feed_moves_down &&
+      same_side_of_margin(at_row_, row)) {
+    // The row below in the same column (an erased page, row after row): a line feed, the one
+    // byte move_to's search would choose, without the search.
+    out_ += '\n';
+    at_row_ = row;
+  } else {
+    move_to(row, col, &kDefaultPen);
+  }
   set_pen(Pen{});
   out_ += "\x1b[K";
   std::memcpy(have + col - 1, kBlankRow.data(), rest_bytes);

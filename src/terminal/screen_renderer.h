@@ -62,8 +62,11 @@ class ScreenRenderer {
   // Moves the rows on the terminal as the display moved them; returns the rows to compare
   // whole instead where the terminal cannot.
   uint32_t move_rows(const console::DisplayChanges& changes);
+  // Both return the cells they changed, counted exactly up to counted_ (draw_row) or counted
+  // (past it a count may stop short), erase_rest's at least to kMinErase, or 0 when it erases
+  // nothing.
   int draw_row(const console::Display& display, int row, Span span);
-  int erase_rest(const console::Cell* want, int row, int col);
+  int erase_rest(const console::Cell* want, int row, int col, int counted);
   void put(int row, int col, console::Cell cell);
   void draw_cursor(const console::Cursor& cursor);
   // One part of a cursor move: how many bytes it takes, what it sends, and for cells written
@@ -132,6 +135,8 @@ class ScreenRenderer {
   std::optional<bool> shown_visible_;
   std::optional<Shape> shown_shape_;
   int bells_ = 0;
+  // The changed cells of the row being drawn that still decide synchronized output.
+  int counted_ = 0;
   std::string out_;
 };
 
