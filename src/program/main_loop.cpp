@@ -130,13 +130,13 @@ void main_loop(editor::App& app) {
     explicit MainPass(bool& in_pass) : mark(in_pass) { mark = true; }
     ~MainPass() { mark = false; }
   };
+  const auto main_pass = [&app, &ed, &stop_reading] {
+    const MainPass pass(ed.in_main_pass);
+    return window::key_pass(app.console, stop_reading);
+  };
   for (;;) {
-    std::optional<std::string> key;
-    {
-      const MainPass pass(ed.in_main_pass);
-      key = window::key_pass(app.console, stop_reading);
-    }
-    if (ed.initialise_asked) return;  // F9 at the poll point: program::run initialises
+    std::optional<std::string> key = main_pass();  // made in place, not moved
+    if (ed.initialise_asked) return;               // F9 at the poll point: program::run initialises
     if (!key && ed.pending_key.empty()) return;
     if (key) ed.pending_key = std::move(*key);
     ed.leave_mode_mark = false;
