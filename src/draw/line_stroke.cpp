@@ -1,8 +1,6 @@
 // Mouse strokes in line draw mode, drawn through the same moves as the arrow keys.
 #include "draw/line_stroke.h"
 
-#include <optional>
-
 #include "draw/line_moves.h"
 #include "editor/app.h"
 #include "editor/mouse.h"
@@ -41,9 +39,7 @@ void end_stroke(editor::App& app) {
 }
 
 void line_draw_mouse(editor::App& app) {
-  const std::optional<console::MouseEvent> event = app.console.keyboard().take_mouse();
-  if (!event || editor::press_soft_key(app, *event)) return;
-  const editor::GestureStep step = editor::follow_left_button(app, *event);
+  const editor::GestureStep step = editor::take_page_gesture(app);
   switch (step.gesture) {
     case editor::Gesture::kNone:
       return;

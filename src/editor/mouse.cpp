@@ -66,4 +66,10 @@ GestureStep follow_left_button(App& app, const console::MouseEvent& e) {
   return step;
 }
 
+GestureStep take_page_gesture(App& app) {
+  const std::optional<console::MouseEvent> event = app.console.keyboard().take_mouse();
+  if (!event || press_soft_key(app, *event)) return {};
+  return follow_left_button(app, *event);
+}
+
 }  // namespace editor

@@ -46,4 +46,9 @@ struct GestureStep {
 // release whose encoding names no button ends the hold too.
 GestureStep follow_left_button(App& app, const console::MouseEvent& e);
 
+// What a reader of the page does with the mouse key it has just read: its report, taken from
+// the keyboard, presses a soft key where it is a click on a label (press_soft_key) and is
+// otherwise followed with follow_left_button. Gesture::kNone when there is nothing more to do.
+GestureStep take_page_gesture(App& app);
+
 }  // namespace editor

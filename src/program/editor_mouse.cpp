@@ -1,8 +1,6 @@
 // The main loop's mouse key: the cursor to a clicked cell, a drag selected as a block.
 #include "program/editor_mouse.h"
 
-#include <optional>
-
 #include "blocks/block_mode.h"
 #include "editor/app.h"
 #include "editor/mouse.h"
@@ -10,9 +8,7 @@
 namespace program {
 
 void editor_mouse(editor::App& app) {
-  const std::optional<console::MouseEvent> event = app.console.keyboard().take_mouse();
-  if (!event || editor::press_soft_key(app, *event)) return;
-  const editor::GestureStep step = editor::follow_left_button(app, *event);
+  const editor::GestureStep step = editor::take_page_gesture(app);
   switch (step.gesture) {
     case editor::Gesture::kNone:
       return;
