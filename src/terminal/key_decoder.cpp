@@ -315,7 +315,9 @@ Result parse_csi(std::string_view s, bool final, uint8_t extra) {
   if (!is_final(s[j])) return skip(j);  // broken off by a byte no sequence holds
   const std::string_view params = s.substr(2, params_end - 2);
   if (params_end == j && params.starts_with('<') && (s[j] == 'M' || s[j] == 'm')) {
-    return mouse(j + 1, sgr_report(params, s[j]), extra);
+    // Whole, yet refused by the one-pass reading above (a number of more than six digits):
+    // no report the program can use, swallowed.
+    return mouse(j + 1, std::nullopt, extra);
   }
   if (params_end == j && s[j] == 'M') return mouse(j + 1, urxvt_report(params), extra);
   return Step{j + 1, csi_key(s.substr(2, params_end - 2), s.substr(params_end, j - params_end),

@@ -102,13 +102,6 @@ std::optional<MouseEvent> x10_report(uint8_t code, uint8_t col, uint8_t row) {
   return mouse_event_of(code - kX10Offset, x10_cell(col), x10_cell(row), false);
 }
 
-std::optional<MouseEvent> sgr_report(std::string_view params, char final) {
-  std::array<int, 3> n{};
-  if (!params.starts_with('<') || (final != 'M' && final != 'm')) return std::nullopt;
-  if (!three_numbers(params.substr(1), n)) return std::nullopt;
-  return mouse_event_of(n[0], n[1], n[2], final == 'm');
-}
-
 namespace {
 
 // The number of one to six digits at p, and the byte after it: that byte's place, or nullptr

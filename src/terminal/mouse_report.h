@@ -27,13 +27,10 @@ std::optional<console::MouseEvent> mouse_event_of(int code, int col, int row, bo
 // past 223 and reads as 224.
 std::optional<console::MouseEvent> x10_report(uint8_t code, uint8_t col, uint8_t row);
 
-// The parameters of ESC [ < code ; col ; row and its final: M pressed or moved, m released.
-std::optional<console::MouseEvent> sgr_report(std::string_view params, char final);
-
-// The SGR report at the start of s (ESC [ < code ; col ; row, then M or m) read in one pass, for
-// the many a drag sends: its length, with its event (nothing for one the program has no use
-// for) in event. 0 when s does not hold a whole report of that form with numbers of up to six
-// digits: the caller then reads s the general way, as sgr_report does.
+// The SGR report at the start of s (ESC [ < code ; col ; row, then M pressed or moved, or m
+// released) read in one pass: its length, with its event (nothing for one the program has no
+// use for) in event. 0 when s does not hold a whole report of that form with numbers of up to
+// six digits: the caller then reads s the general way, which swallows what is no report.
 size_t read_sgr_report(std::string_view s, std::optional<console::MouseEvent>& event);
 
 // The parameters of urxvt's ESC [ code+32 ; col ; row M; nothing when they are not three
